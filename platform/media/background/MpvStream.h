@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/media/background/MpvCore.h"
+#include "platform/media/background/StreamRules.h"
+
+#include <QTimer>
+
+struct mpv_event_end_file;
+struct mpv_event_property;
+
+namespace platform::background {
+
+/// One connection to one link, on an engine of its own: the next link never waits for this one to close, and no late
+/// event of this one is mistaken for the next. It ends with `ended` or `turnedOutPlaylist`, and is of no use
+/// afterwards.
+class MpvStream : public QObject {
+    Q_OBJECT
+
+public:
+    MpvStream(const QUrl& link, double volume, NetworkLog& log);
+
+    const QUrl& link() const { return _link; }
+    bool hasSounded() const { return _hasSounded; }
+    /// A broadcast, as opposed to a file with an end. Known once the stream has sounded.
+    bool isLive() const { return _isLive; }
+
+    void setVolume(double volume);
+    void setPaused(bool paused);
+
+signals:
+    void soundChanged(bool sounding);
+    void turnedOutPlaylist(const QList<QUrl>& entries);
+    /// `failure` is empty when the stream was played to its end.
+    void ended(const QString& failure);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void takeEvents();
+    void onEvent(const mpv_event& event);
+    void onAboutToLoad(quint64 hook);
+    void onLoaded();
+    void onPropertyChanged(const mpv_event_property& property);
+    void onSoundChanged(bool sounding);
+    void onDataArrived();
+    void onEndOfFile(const mpv_event_end_file& end);
+    void checkForStall();
+    QList<QUrl> playlistEntries() const;
+    void end(const QString& failure);
+
+    QUrl _link;
+    NetworkLog& _log;
+    MpvCore _core;
+    QTimer _answerDeadline;
+    QTimer _stallCheck;
+
+    bool _hasLoadedLink = false;
+    bool _hasEnded = false;
+    bool _hasSounded = false;
+    bool _isSounding = false;
+    bool _isLive = true;
+
+    Clock::time_point _silentSince;
+    Clock::time_point _firstData;
+    Clock::time_point _lastData;
+    Clock::duration _longestGap{};
+};
+
+} // namespace platform::background

@@ -1,0 +1,163 @@
+#include "platform/media/background/StreamPlayer.h"
+
+#include "platform/core/Errors.h"
+
+#include <algorithm>
+
+namespace platform::background {
+namespace {
+
+using enum MediaPlayerState;
+
+// A playlist may name itself.
+constexpr int mostLinksInOneAttempt = 64;
+
+QString describe(const QUrl& link, const QString& failure) {
+    // A stream's password or access token has no place in a log.
+    return QString("cannot play \"%1\": %2").arg(link.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), failure);
+}
+
+} // namespace
+
+StreamPlayer::StreamPlayer() {
+    _nextAttempt.setSingleShot(true);
+    _nextAttempt.setTimerType(Qt::PreciseTimer);
+    _nextAttempt.callOnTimeout(this, &StreamPlayer::startAttempt);
+}
+
+void StreamPlayer::SetUriSource(const QUrl& source) {
+    _source = source;
+    if (_autoPlay)
+        open();
+    else
+        settleIn(Paused);
+}
+
+void StreamPlayer::Play() {
+    if (!_source || isActive(CurrentState()))
+        return;
+    if (_stream) {
+        enter(Buffering);
+        _stream->setPaused(false);
+    } else {
+        open();
+    }
+}
+
+void StreamPlayer::Pause() {
+    if (!isActive(CurrentState()))
+        return;
+    // The server drops a paused listener, so resuming a broadcast reconnects.
+    if (CurrentState() == Playing && !_stream->isLive()) {
+        enter(Paused);
+        _stream->setPaused(true);
+    } else {
+        settleIn(Paused);
+    }
+}
+
+void StreamPlayer::setVolume(double volume) {
+    _volume = std::clamp(volume, 0.0, 1.0);
+    if (_stream)
+        _stream->setVolume(_volume);
+}
+
+void StreamPlayer::close() {
+    _source.reset();
+    settleIn(Closed);
+}
+
+void StreamPlayer::open() {
+    settleIn(Opening);
+    enter(Buffering);
+    startAttempt();
+}
+
+void StreamPlayer::startAttempt() {
+    _attemptTime.start();
+    _linksLeft = {*_source};
+    _linksTried = 0;
+    tryNextLink({});
+}
+
+void StreamPlayer::tryNextLink(QString failure) {
+    dropStream();
+    while (!_linksLeft.isEmpty() && _linksTried++ < mostLinksInOneAttempt) {
+        const QUrl link = _linksLeft.takeFirst();
+        try {
+            connectTo(link);
+            return;
+        } catch (const Error& error) {
+            failure = describe(link, error.what());
+        }
+    }
+    onAttemptOver(failure);
+}
+
+void StreamPlayer::connectTo(const QUrl& link) {
+    if (!isNetworkStream(link))
+        throw Error("not the address of a network stream");
+    _stream.reset(new MpvStream(link, _volume, _log));
+    connect(_stream.get(), &MpvStream::soundChanged, this, &StreamPlayer::onSoundChanged);
+    connect(_stream.get(), &MpvStream::turnedOutPlaylist, this, &StreamPlayer::onPlaylist);
+    connect(_stream.get(), &MpvStream::ended, this, &StreamPlayer::onEnded);
+}
+
+void StreamPlayer::onSoundChanged(bool sounding) {
+    if (sounding)
+        _outageTime.invalidate();
+    if (CurrentState() != Paused)
+        enter(sounding ? Playing : Buffering);
+}
+
+void StreamPlayer::onPlaylist(const QList<QUrl>& entries) {
+    _linksLeft = entries + _linksLeft;
+    tryNextLink(describe(_stream->link(), "the playlist leads to no stream"));
+}
+
+void StreamPlayer::onEnded(const QString& failure) {
+    if (CurrentState() == Paused) {
+        dropStream();
+        return;
+    }
+
+    enter(Buffering);
+    // A broadcast has no end: to the engine a dropped connection looks like one.
+    if (_stream->hasSounded() && _stream->isLive()) {
+        _outageTime.start();
+        _linksLeft.clear();
+    }
+    tryNextLink(failure.isEmpty() ? QString() : describe(_stream->link(), failure));
+}
+
+void StreamPlayer::onAttemptOver(const QString& failure) {
+    const auto interval = _outageTime.isValid() ? reconnectInterval(Duration(_outageTime.elapsed())) : std::nullopt;
+    if (interval) {
+        // After a connection that lasted, this is at once.
+        _nextAttempt.start(std::max(*interval - Duration(_attemptTime.elapsed()), Duration::zero()));
+        return;
+    }
+    if (!failure.isEmpty())
+        printError(failure);
+    settleIn(Stopped);
+}
+
+void StreamPlayer::dropStream() {
+    if (_stream)
+        _stream->disconnect(this);
+    _stream.reset();
+}
+
+void StreamPlayer::settleIn(MediaPlayerState state) {
+    dropStream();
+    _nextAttempt.stop();
+    _outageTime.invalidate();
+    enter(state);
+}
+
+void StreamPlayer::enter(MediaPlayerState state) {
+    if (state != CurrentState())
+        announce(state);
+}
+
+} // namespace platform::background

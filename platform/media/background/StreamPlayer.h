@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Async.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/background/MpvStream.h"
+
+#include <QElapsedTimer>
+
+namespace platform::background {
+
+/// The real player. Its state says what the listener wants; the stream is what the engine is doing about it, and when
+/// a broadcast breaks off the player closes the difference by connecting again.
+class StreamPlayer final : public MediaPlayer {
+    Q_OBJECT
+
+public:
+    StreamPlayer();
+
+    void setAutoPlay(bool autoPlay) { _autoPlay = autoPlay; }
+    /// A source that can't be played goes through Opening and Buffering like any other, and ends in Stopped.
+    void SetUriSource(const QUrl& source);
+    /// A broadcast resumes live, a file where it was paused.
+    void Play();
+    void Pause();
+    void setVolume(double volume) override;
+    /// Drops the source and goes back to Closed.
+    void close();
+
+private:
+    void open();
+    void startAttempt();
+    void tryNextLink(QString failure);
+    void connectTo(const QUrl& link);
+    void onSoundChanged(bool sounding);
+    void onPlaylist(const QList<QUrl>& entries);
+    void onEnded(const QString& failure);
+    void onAttemptOver(const QString& failure);
+    void dropStream();
+    void settleIn(MediaPlayerState state);
+    void enter(MediaPlayerState state);
+
+    NetworkLog _log;
+    bool _autoPlay = false;
+    double _volume = 1.0;
+    std::optional<QUrl> _source;
+
+    /// An attempt goes through the source and, if that is a playlist, its entries, until one of them plays.
+    QList<QUrl> _linksLeft;
+    int _linksTried = 0;
+    QElapsedTimer _attemptTime;
+    LaterPtr<MpvStream> _stream;
+
+    /// Runs from the moment at which a broadcast broke off until it sounds again.
+    QElapsedTimer _outageTime;
+    QTimer _nextAttempt;
+};
+
+} // namespace platform::background

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls.Universal
+
+Menu {
+    required property ListRow target
+
+    parent: target
+    x: target.flyoutPosition.x
+    y: target.flyoutPosition.y
+    margins: 8
+    padding: 4
+    modal: true
+    dim: false
+    onOpened: currentIndex = 0
+
+    background: Rectangle {
+        implicitWidth: 240
+        radius: 12
+        color: Theme.isDark ? Theme.hairline : Theme.background
+        border.color: Theme.outline
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls.Universal
+
+MenuItem {
+    id: item
+
+    implicitHeight: Theme.touchSize
+    Accessible.name: text
+
+    contentItem: TextBlock {
+        text: item.text
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.veil(item.down, item.highlighted)
+    }
+}

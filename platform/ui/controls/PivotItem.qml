@@ -1,0 +1,9 @@
+import QtQuick
+
+FocusScope {
+    property string header
+    property bool isSelected: false
+
+    anchors.fill: parent
+    visible: isSelected
+}
