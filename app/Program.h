@@ -1,0 +1,11 @@
+#pragma once
+
+namespace TunevaleUWP {
+
+struct Program {
+    Program() = delete;
+
+    static int Main(int argc, char** argv);
+};
+
+} // namespace TunevaleUWP

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/ui/Navigation.h"
+
+namespace TunevaleUWP {
+
+void applyStatusBarColours(platform::StatusBar& statusBar, bool isDarkTheme);
+
+} // namespace TunevaleUWP

@@ -1,0 +1,6 @@
+import TunevaleUWP
+
+StationFormPage {
+    viewModel: App.locator.AddStation
+    title: "Новая станция"
+}
