@@ -9,6 +9,7 @@
 #include <mpv/client.h>
 
 #include <clocale>
+#include <malloc.h>
 #include <vector>
 
 namespace platform::background {
@@ -74,7 +75,11 @@ MpvCore::~MpvCore() {
     mpv_set_wakeup_callback(_handle, nullptr, nullptr);
     set("pause", "yes");
     command({"stop"});
-    QThreadPool::globalInstance()->start([handle = _handle] { mpv_terminate_destroy(handle); });
+    QThreadPool::globalInstance()->start([handle = _handle] {
+        mpv_terminate_destroy(handle);
+        // Its buffers lay among those of the next instance, where the allocator would keep them for good.
+        malloc_trim(0);
+    });
 }
 
 void MpvCore::command(const QStringList& arguments) {
