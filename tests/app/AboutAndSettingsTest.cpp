@@ -33,6 +33,8 @@ TEST_F(SettingsPageTest, TheSwitchesShowAndStoreTheSettings) {
     EXPECT_FALSE(settings.Autorun());
     EXPECT_FALSE(settings.Popular());
     EXPECT_FALSE(settings.IsDarkTheme());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(settings.Popular());
 }
 
 TEST_F(SettingsPageTest, TheThemeRecoloursPagesDialogsAndIcons) {

@@ -214,6 +214,14 @@ TEST_F(ChoosingTest, ArrowsOnlyMoveTheFocusAndEnterOrATouchChooses) {
     expectPlaying("Гамма", "/gamma", 1200);
 }
 
+TEST_F(ChoosingTest, ADoubleClickDoesNotAlsoChooseTheFavouriteThatComesUnderThePointer) {
+    insertInto(Library::path, {station("Своя", server.url("/gamma"))});
+    launch();
+    openTab("Каталог");
+    doubleClick(get("Альфа"), [this] { get("Своя"); });
+    expectPlaying("Альфа", "/alpha", 400);
+}
+
 TEST_F(ChoosingTest, ClosingWhileThePlayerWaitsForTheWindowNeitherHangsNorCrashes) {
     storeAsCurrent(station("Своя", server.url("/alpha")));
     launch();

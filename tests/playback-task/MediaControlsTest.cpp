@@ -109,6 +109,13 @@ TEST_F(MediaControlsTest, APausedFileResumesWithoutStartingOver) {
 
     ASSERT_EVENTUALLY(sound.hears(400));
     waitForState(Playing);
+
+    states.clear();
+    QDBusInterface player("org.mpris.MediaPlayer2.tunevale", "/org/mpris/MediaPlayer2",
+                          "org.mpris.MediaPlayer2.Player");
+    player.asyncCall("Pause");
+    player.asyncCall("Play");
+    waitForState(Playing);
     EXPECT_EQ(server.requests("/file.aac"), requests);
 }
 

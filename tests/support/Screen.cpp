@@ -110,6 +110,16 @@ void Screen::click(QPoint point, Qt::MouseButton button) const {
     processEvents();
 }
 
+void Screen::doubleClick(QQuickItem& item, const std::function<void()>& between) const {
+    const QPoint point = aimAt(item);
+    click(point, Qt::LeftButton);
+    between();
+    window().grabWindow();
+    // QtTest moves its clock on after every click, precisely so that no two make a double one.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    click(point, Qt::LeftButton);
+}
+
 void Screen::clickRow(const QString& title) const {
     click(get(title, QAccessible::ListItem));
 }

@@ -27,6 +27,8 @@ public:
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
     void click(QQuickItem& item, Qt::MouseButton button = Qt::LeftButton) const;
     void click(QPoint point, Qt::MouseButton button) const;
+    /// Two clicks in one place that count as a double click, however long `between` takes.
+    void doubleClick(QQuickItem& item, const std::function<void()>& between) const;
     void clickRow(const QString& title) const;
     void openTab(const QString& header) const;
     /// Opens a row's menu with the right button and picks an entry.

@@ -54,6 +54,7 @@ TEST(PackageTest, AnInstalledCopyPlaysTheSoundCheckByItself) {
     for (const qint64 pid : {application.processId(), qint64{playbackPid()}}) {
         const QString mapped = sandbox::readFile(QString("/proc/%1/maps").arg(pid));
         EXPECT_TRUE(mapped.contains(prefix + "/bin/tunevale") && !mapped.contains(BUILD_DIR));
+        EXPECT_EQ(mapped.contains("libQt6Gui"), pid == application.processId());
     }
     application.kill();
     ASSERT_EVENTUALLY(isStarterCatalogueServed() == wasServed);

@@ -68,10 +68,11 @@ Rectangle {
                     Markup.connectionId: MainPageId.ImgPR
                     anchors.fill: parent
                     radius: height / 2
-                    color: Qt.rgba(0, 0, 0, 0.55)
+                    color: Qt.rgba(0, 0, 0, 0.6)
 
                     ProgressRing {
                         anchors.centerIn: parent
+                        width: Math.round(panel.logoSize * 0.6)
                         color: "white"
                     }
                 }

@@ -50,7 +50,7 @@ ThemedPage {
             contentHeight: column.height + 8 + Theme.margin
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: SlimScrollBar {}
 
             FocusScope {
                 id: scope

@@ -40,6 +40,7 @@ private:
 };
 
 /// What is playing, and the buttons. MPRIS wants every method there, and those of a disabled button to do nothing.
+/// There is no Volume: only the application sets it, and a desktop would show a slider that does nothing.
 class MprisPlayer : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -55,7 +56,6 @@ class MprisPlayer : public QDBusAbstractAdaptor {
     Q_PROPERTY(double Rate READ one CONSTANT)
     Q_PROPERTY(double MinimumRate READ one CONSTANT)
     Q_PROPERTY(double MaximumRate READ one CONSTANT)
-    Q_PROPERTY(double Volume READ one CONSTANT)
 
 public:
     explicit MprisPlayer(SystemMediaTransportControls* controls);

@@ -20,6 +20,7 @@ public:
     MpvStream(const QUrl& link, double volume, NetworkLog& log);
 
     const QUrl& link() const { return _link; }
+    bool isSounding() const { return _isSounding; }
     bool hasSounded() const { return _hasSounded; }
     /// A broadcast, as opposed to a file with an end. Known once the stream has sounded.
     bool isLive() const { return _isLive; }

@@ -37,7 +37,8 @@ void StreamPlayer::Play() {
     if (!_source || isActive(CurrentState()))
         return;
     if (_stream) {
-        enter(Buffering);
+        // After a very short pause the engine may not have fallen silent, and will then report no change.
+        enter(_stream->isSounding() ? Playing : Buffering);
         _stream->setPaused(false);
     } else {
         open();

@@ -55,7 +55,7 @@ DialogFrame {
             clip: true
             activeFocusOnTab: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: SlimScrollBar {}
             model: dialog.browser.entries
 
             delegate: ItemDelegate {

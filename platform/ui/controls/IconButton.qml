@@ -44,5 +44,11 @@ Button {
         timeout: 4000
         text: button.text
         closePolicy: Popup.NoAutoClose
+        Universal.foreground: Theme.background
+
+        background: Rectangle {
+            radius: 8
+            color: Theme.blend(Theme.foreground, 0.88)
+        }
     }
 }

@@ -8,7 +8,7 @@ Item {
     property color color: Theme.accent
 
     width: 40
-    height: 40
+    height: width
     Accessible.role: Accessible.ProgressBar
     Accessible.name: "Загрузка"
 
@@ -28,7 +28,7 @@ Item {
 
             x: (ring.width - width) * (1 + Math.cos(index * Math.PI / 4)) / 2
             y: (ring.height - height) * (1 + Math.sin(index * Math.PI / 4)) / 2
-            width: ring.width / 6
+            width: Math.min(ring.width / 6, 14)
             height: width
             radius: width / 2
             color: ring.color

@@ -20,9 +20,7 @@ ListView {
     cacheBuffer: 120
     highlightMoveDuration: 0
     Accessible.role: Accessible.List
-    ScrollBar.vertical: ScrollBar {
-        minimumSize: 0.06
-    }
+    ScrollBar.vertical: SlimScrollBar {}
 
     Keys.onPressed: event => {
         const page = currentItem ? Math.floor(height / currentItem.height) : 0;

@@ -7,6 +7,11 @@ SwitchDelegate {
 
     property string description
 
+    function flip() {
+        toggle();
+        toggled();
+    }
+
     leftPadding: 12
     rightPadding: 12
     topPadding: 12
@@ -16,6 +21,8 @@ SwitchDelegate {
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
     Accessible.description: description
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
 
     contentItem: Column {
         rightPadding: row.indicator.width + row.spacing
