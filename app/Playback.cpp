@@ -2,6 +2,7 @@
 
 #include "model/PlaybackCommands.h"
 #include "platform/media/foreground/BackgroundMediaPlayer.h"
+#include "platform/storage/ApplicationData.h"
 
 #include <cmath>
 
@@ -15,6 +16,14 @@ void sendPlay(const QString& link) {
 
 void sendStop() {
     BackgroundMediaPlayer::SendMessageToBackground({{ClassLibrary::PlaybackCommands::Stop, QString("")}});
+}
+
+platform::Transaction stageCurrentLink(ClassLibrary::Services::ISettings& settings, const QString& link,
+                                       const QString& title) {
+    auto transaction = platform::ApplicationData::Current().LocalSettings().BeginTransaction();
+    settings.setCurrentLink(link);
+    settings.setCurrentLinkTitle(title);
+    return transaction;
 }
 
 double playerVolume(double sliderValue) {

@@ -67,6 +67,7 @@ private:
     // MainPagePlayback.cpp
     QCoro::Task<> stations_SelectionChanged();
     QCoro::Task<> favs_SelectionChanged();
+    QCoro::Task<> makeCurrent(Station row);
     void playChosen(const StationPtr& station);
     void abandonChoice();
     void clearSelections();

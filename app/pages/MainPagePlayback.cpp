@@ -30,7 +30,7 @@ QCoro::Task<> MainPage::stations_SelectionChanged() {
         const Station row = co_await CL.convertToSQLRadioClass(*record);
         if (choice.isOvertaken())
             co_return;
-        co_await addStation(row, Library::curStationPath, true);
+        co_await makeCurrent(row);
         playChosen(getCurrentStation());
     } catch (const std::exception&) {
         if (!choice.isOvertaken())
@@ -50,7 +50,7 @@ QCoro::Task<> MainPage::favs_SelectionChanged() {
     _choices.choose();
 
     try {
-        co_await addStation(*row, Library::curStationPath, true);
+        co_await makeCurrent(*row);
         Logo.setWidth(Logo.ActualHeight() > 0 ? Logo.ActualHeight() : Logo.Height());
         playChosen(std::make_shared<const RadioClass>(CL.convertToRadioClass(*row)));
     } catch (const std::exception&) {
@@ -58,10 +58,15 @@ QCoro::Task<> MainPage::favs_SelectionChanged() {
     }
 }
 
-// The station is stored; the settings, the page on screen and the sound follow it.
+// Never waits.
+QCoro::Task<> MainPage::makeCurrent(Station row) {
+    auto settings = stageCurrentLink(_settings, orEmpty(row.Rlink1), orEmpty(row.Rtitle));
+    co_await addStation(row, Library::curStationPath, true);
+    settings.Commit();
+}
+
+// The station is stored; the sound and the page on screen follow it.
 void MainPage::playChosen(const StationPtr& station) {
-    _settings.setCurrentLink(orEmpty(station->Rlink1));
-    _settings.setCurrentLinkTitle(orEmpty(station->Rtitle));
     sendPlay(_settings.CurrentLink());
 
     bindStation(station);

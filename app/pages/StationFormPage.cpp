@@ -57,7 +57,7 @@ QCoro::Task<> StationFormPage::logo_Tapped() {
         co_return;
 
     BitmapImage picture;
-    ignoringFailures([&] { picture.SetSource(file->Read()); });
+    ignoringFailures([&] { picture.SetSource(file->Read(), BitmapImage::Origin::User); });
     if (picture.isPicture())
         logo.setSource(picture);
     else
@@ -86,8 +86,6 @@ QCoro::Task<> StationFormPage::save(StationForm form) {
     }
 
     fromContainer<ChoiceOrder>().choose();
-    _settings.setCurrentLink(linkToPlay(row));
-    _settings.setCurrentLinkTitle(form.name);
     sendStop();
 
     co_await showMessage(_outcomes.saved);
@@ -96,7 +94,11 @@ QCoro::Task<> StationFormPage::save(StationForm form) {
 
 bool StationFormPage::openAndStore(const Station& row) {
     const auto opened = openInto(conn, ClassLibrary::Library::path);
-    return store(row);
+    auto settings = stageCurrentLink(_settings, linkToPlay(row), orEmpty(row.Rtitle));
+    if (!store(row))
+        return false;
+    settings.Commit();
+    return true;
 }
 
 void StationFormPage::replaceOnlyRow(ClassLibrary::Model::StationStore& store, const Station& row) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 namespace platform {
-namespace {
 
 QString describe(const std::exception& failure) {
     try {
@@ -14,8 +13,6 @@ QString describe(const std::exception& failure) {
     }
     return failure.what();
 }
-
-} // namespace
 
 void printError(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, qUtf8Printable(message));

@@ -31,7 +31,10 @@ public:
 /// Writes one line to standard error, behind the program's name.
 void printError(const QString& message);
 
-/// Prints a failure with its causes. Every failure that leaves a handler ends here.
+/// A failure with its causes, on one line.
+QString describe(const std::exception& failure);
+
+/// Prints a failure. Every failure that leaves a handler ends here.
 void reportUnhandled(const std::exception& failure);
 
 /// Runs a handler on behalf of the event loop, through which no exception may travel.

@@ -9,8 +9,12 @@
 namespace platform {
 namespace {
 
-// Qt's own limit turns away a PNG of some thirty megapixels.
-constexpr int largestPictureMebibytes = 1024;
+constexpr int largestLogoMebibytes = 40;
+constexpr int largestPhotoMebibytes = 1024;
+
+bool unpacksWithin(QSize size, int mebibytes) {
+    return qint64{size.width()} * size.height() <= qint64{mebibytes} * 1024 * 1024 / 4;
+}
 
 // A JPEG decoder can drop detail as it goes, which spares a large photo most of its time and memory.
 void readNoLargerThanNeeded(QImageReader& reader, QSize needed) {
@@ -36,6 +40,11 @@ BitmapImage::BitmapImage(const QUrl& uri) : _uri(uri) {
         _file = resource.readAll();
 }
 
+void BitmapImage::SetSource(const QByteArray& file, Origin origin) {
+    _file = file;
+    _origin = origin;
+}
+
 QImage BitmapImage::decode(QSize size) const {
     if (_file.isEmpty() || size.isEmpty())
         return {};
@@ -43,8 +52,11 @@ QImage BitmapImage::decode(QSize size) const {
     QBuffer buffer;
     buffer.setData(_file);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(largestPictureMebibytes);
+    const int limit = _origin == Origin::User ? largestPhotoMebibytes : largestLogoMebibytes;
+    QImageReader::setAllocationLimit(limit);
     QImageReader reader(&buffer);
+    if (!unpacksWithin(reader.size(), limit))
+        return {};
     reader.setAutoTransform(true);
     readNoLargerThanNeeded(reader, size);
     const QImage image = reader.read();

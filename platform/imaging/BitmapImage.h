@@ -9,11 +9,14 @@ namespace platform {
 /// A picture file, kept as it came and decoded only at the size at which it is shown.
 class BitmapImage {
 public:
+    /// A small file can unpack to gigabytes, which we put up with only when the user has asked for that very file.
+    enum class Origin { Anywhere, User };
+
     BitmapImage() = default;
     /// A compiled-in resource, or a picture on the network that the element which shows it downloads.
     explicit BitmapImage(const QUrl& uri);
 
-    void SetSource(const QByteArray& file) { _file = file; }
+    void SetSource(const QByteArray& file, Origin origin = Origin::Anywhere);
 
     const QUrl& UriSource() const { return _uri; }
     const QByteArray& file() const { return _file; }
@@ -27,6 +30,7 @@ public:
 private:
     QUrl _uri;
     QByteArray _file;
+    Origin _origin = Origin::Anywhere;
 };
 
 } // namespace platform

@@ -18,19 +18,21 @@ public:
     void Insert(const QString& key, const Value& value);
     /// Leaves a value alone that is there already, even one that another process has just written.
     void InsertIfMissing(const QString& key, const Value& value);
+    /// Other processes see the writes made during its life all together, or not at all.
+    Transaction BeginTransaction() { return Transaction(_database); }
 
     /// The value that was read under `key` as a `T`. Fails when it has another type.
     template <class T>
     T unbox(const QString& key, const Value& value) const {
         if (const T* const typed = std::get_if<T>(&value))
             return *typed;
-        throw DatabaseError(_database.path(), QString("the setting \"%1\" holds a value of another type").arg(key));
+        throw DatabaseError(_database->path(), QString("the setting \"%1\" holds a value of another type").arg(key));
     }
 
 private:
     void useWriteAheadLog();
 
-    Database _database;
+    std::shared_ptr<Database> _database;
 };
 
 } // namespace platform

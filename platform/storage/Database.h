@@ -52,8 +52,7 @@ class [[nodiscard]] Transaction {
 public:
     explicit Transaction(std::shared_ptr<Database> database);
     ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
+    Transaction(Transaction&&) = default;
 
     void Commit();
 

@@ -7,18 +7,37 @@
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/Window.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 Application* current = nullptr;
 
+// Started from its icon, the application has no terminal to say it in.
+void reportFailedStart(const std::exception& failure) {
+    reportUnhandled(failure);
+    if (isatty(STDERR_FILENO) || dynamic_cast<const OperationCanceled*>(&failure))
+        return;
+
+    const Package& package = Package::Current();
+    constexpr auto service = "org.freedesktop.Notifications";
+    auto notification = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, "Notify");
+    notification << package.DisplayName << 0U << package.Name << "Не удалось запустить " + package.DisplayName
+                 << describe(failure).toHtmlEscaped() << QStringList() << QVariantMap() << -1;
+    constexpr int patienceMilliseconds = 1000;
+    QDBusConnection::sessionBus().call(notification, QDBus::Block, patienceMilliseconds);
+}
+
 QCoro::Task<> launchOrFail(ApplicationHost& host) {
     try {
         co_await host.launch();
     } catch (const std::exception& failure) {
-        reportUnhandled(failure);
+        reportFailedStart(failure);
         QCoreApplication::exit(EXIT_FAILURE);
     }
 }
@@ -58,7 +77,7 @@ int Application::Start(int argc, char** argv, const Factory& create) {
     try {
         return run(create);
     } catch (const std::exception& failure) {
-        reportUnhandled(failure);
+        reportFailedStart(failure);
         return EXIT_FAILURE;
     }
 }

@@ -75,6 +75,7 @@ using CatalogueTest = AppFixture;
 
 TEST_F(CatalogueTest, ShowsTheStationsWithTheirLogosAndIsDownloadedOnce) {
     server.hold(cataloguePath);
+    server.serve(logoPath(1), pictureFile(Qt::blue, "PNG", {4000, 4000}));
     server.serve(logoPath(3), "not a picture");
     launch();
     click("Выбрать станцию");
@@ -86,6 +87,7 @@ TEST_F(CatalogueTest, ShowsTheStationsWithTheirLogosAndIsDownloadedOnce) {
     EXPECT_EQ(rows(), (QStringList{"Альфа", "Бета", "Гамма"}));
     ASSERT_EVENTUALLY(isAbout(colourOf(*picturesIn(get("Бета")).front()), Qt::green));
     ASSERT_EVENTUALLY(showsDefaultLogo(*picturesIn(get("Гамма")).front()));
+    ASSERT_EVENTUALLY(showsDefaultLogo(*picturesIn(get("Альфа")).front())) << "too large to unpack";
 
     click("Настройки");
     click("Назад");

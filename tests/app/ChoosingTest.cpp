@@ -191,6 +191,13 @@ TEST_F(ChoosingTest, AChoiceThatCannotBeStoredLeavesTheEarlierStation) {
     chooseSlowly("Бета", 2);
     deliverLogo(2);
 
+    refuseInserts(Library::curStationPath, false);
+    sqlite(sandbox::path("data/tunevale/settings.sqlite"),
+           "create trigger refusal before insert on Setting when new.Key = 'currentLinkTitle' "
+           "begin select raise(abort, 'refused'); end");
+    openTab("Избранное");
+    clickRow("Своя");
+
     expectPlaying("Альфа", "/alpha", 400);
     EXPECT_FALSE(isBusy());
     EXPECT_EQ(server.requests("/beta") + server.requests("/gamma"), 0);
@@ -220,6 +227,14 @@ TEST_F(ChoosingTest, ADoubleClickDoesNotAlsoChooseTheFavouriteThatComesUnderTheP
     openTab("Каталог");
     doubleClick(get("Альфа"), [this] { get("Своя"); });
     expectPlaying("Альфа", "/alpha", 400);
+}
+
+TEST_F(ChoosingTest, AStationTappedJustBeforeClosingPlays) {
+    insertInto(Library::path, {station("Своя", server.url("/alpha"))});
+    launch();
+    clickRow("Своя");
+    closeApplication();
+    ASSERT_EVENTUALLY(sound.hears(400));
 }
 
 TEST_F(ChoosingTest, ClosingWhileThePlayerWaitsForTheWindowNeitherHangsNorCrashes) {

@@ -1,3 +1,4 @@
+#include "platform/ui/Window.h"
 #include "tests/support/AppFixture.h"
 
 #include <QRandomGenerator>
@@ -27,17 +28,26 @@ protected:
         }
     }
 
-    // A favourite that was reported as stored is in the file when the report is read.
-    void checkReport() {
-        if (message() == "Станция успешно добавлена в избранное!" && !_hasRemovedSinceQuiet) {
-            EXPECT_FALSE(rowsOf(Library::path).empty());
-        }
-        _hasRemovedSinceQuiet = message().contains("удал") || (_hasRemovedSinceQuiet && !message().isEmpty());
+    /// Keeps count of the favourites by what the application reports.
+    void followReports() {
+        QObject::connect(&platform::Window::Current(), &platform::Window::dialogClosed, [this] {
+            if (_report.contains("успешно добавлена"))
+                ++reportedFavourites;
+            else if (_report.contains("Станция успешно удалена"))
+                --reportedFavourites;
+            else if (_report.contains("успешно удален!"))
+                reportedFavourites = 0;
+        });
     }
 
+    /// Before every input that could close a message.
+    void readReport() { _report = message(); }
+
     void clickSomething(Qt::MouseButton button) {
+        window().grabWindow();
         auto controls = items();
-        std::erase_if(controls, [](QQuickItem* item) { return !item->inherits("QQuickControl"); });
+        std::erase_if(controls,
+                      [this](QQuickItem* item) { return !item->inherits("QQuickControl") || !isWhollyInView(*item); });
         click(*controls.at(below(controls.size())), button);
     }
 
@@ -49,12 +59,14 @@ protected:
         type("Битрейт 1", "128");
         type("Сайт", server.url("/"));
         get("Сохранить").forceActiveFocus();
+        readReport();
         press(Qt::Key_Return);
     }
 
     void step() {
         constexpr std::array keys{Qt::Key_Tab,  Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,
                                   Qt::Key_Down, Qt::Key_Up,  Qt::Key_Menu,    Qt::Key_Escape, Qt::Key_Escape};
+        readReport();
         const int dice = below(100);
         if (dice < 48) {
             clickSomething(Qt::LeftButton);
@@ -65,32 +77,36 @@ protected:
         } else if (dice < 96) {
             fillForm();
         } else if (dice < 98) {
-            server.goDown();
-            server.comeBack();
+            server.dropConnections();
         } else if (const pid_t program = playbackPid()) {
             kill(program, SIGKILL);
         }
-        checkReport();
     }
+
+    int reportedFavourites = 0;
 
 private:
     QRandomGenerator _random{static_cast<quint32>(setting("MONKEY_SEED", 1))};
     QRandomGenerator _moods{2};
-    bool _hasRemovedSinceQuiet = false;
+    QString _report;
 };
 
 TEST_F(MonkeyTest, LeavesTheApplicationWholeAndWorking) {
     makeTheServerMoody();
+    storeAsCurrent(station("Первая", server.url("/alpha")));
     launch();
+    followReports();
     for (int steps = setting("MONKEY_STEPS", 400); steps > 0; --steps)
         step();
 
     const auto isBackAtRest = [this] {
+        readReport();
         press(Qt::Key_Escape);
         return pageName() == "MainPage" && message().isEmpty() && downloadsUnderWay() == 0 && !isBusy();
     };
     ASSERT_EVENTUALLY(isBackAtRest());
     EXPECT_EQ(openStationFiles(), 0);
+    EXPECT_EQ(rowsOf(Library::path).size(), reportedFavourites);
     for (const QString& file : {Library::path, Library::curStationPath})
         EXPECT_EQ(sqlite(file, "pragma integrity_check"), "ok");
     EXPECT_EQ(sqlite(Library::path, "select count(*) - count(distinct Rlink1) from Station"), "0");

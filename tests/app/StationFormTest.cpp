@@ -236,10 +236,10 @@ TEST_F(StationFormTest, ALogoThatCannotBeDecodedGivesTheDefaultAndAFilledForm) {
 
 TEST_F(StationFormTest, APickedPhotoIsStoredUprightAndUndistortedAtTheElementsSize) {
     // Lying on its side, as a camera stores it: a white square between a red and a blue half.
-    QImage photo(4000, 2000, QImage::Format_RGB32);
+    QImage photo(6000, 3000, QImage::Format_RGB32);
     photo.fill(Qt::blue);
-    QPainter(&photo).fillRect(0, 0, 2000, 2000, Qt::red);
-    QPainter(&photo).fillRect(1500, 500, 1000, 1000, Qt::white);
+    QPainter(&photo).fillRect(0, 0, 3000, 3000, Qt::red);
+    QPainter(&photo).fillRect(2250, 750, 1500, 1500, Qt::white);
     sandbox::writeFile(sandbox::path("Pictures/Отпуск #1/text.png"), "not a picture");
     QImageWriter writer(sandbox::path("Pictures/Отпуск #1/фото 100%.JPG"), "JPEG");
     writer.setTransformation(QImageIOHandler::TransformationRotate90);

@@ -135,6 +135,40 @@ TEST_F(StreamsTest, AFileEndsInStoppedWithoutLooping) {
     EXPECT_THAT(sandbox::errorOutput(), testing::Not(Mentions("cannot play")));
 }
 
+TEST_F(StreamsTest, AFileOfUnknownLengthDoesNotGoOnForEver) {
+    play(server.route("/chunks", [](QTcpSocket& client) {
+        client.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4e20\r\n" +
+                     mediaFile("800.mp3").left(0x4e20) + "\r\n0\r\n\r\n");
+        client.disconnectFromHost();
+    }));
+    waitForState(Stopped);
+    EXPECT_EQ(server.requests("/chunks"), 2);
+}
+
+TEST_F(StreamsTest, AStalledFileIsTakenUpWhereItStopped) {
+    // The connection stalls where the second tone begins.
+    constexpr qsizetype firstTone = 38'400;
+    const QByteArray file = mediaFile("400.mp3").left(firstTone) + mediaFile("800.mp3");
+    bool stalls = true;
+    const QString link = server.route("/file.mp3", [&](QTcpSocket& client) {
+        const qsizetype from = HttpServer::rangeStart(client);
+        client.write(QString("HTTP/1.1 206 Part\r\nConnection: close\r\nContent-Range: bytes %1-%2/%3\r\n\r\n")
+                         .arg(from)
+                         .arg(file.size() - 1)
+                         .arg(file.size())
+                         .toUtf8());
+        client.write(file.mid(from, stalls && from < firstTone ? firstTone - from : -1));
+    });
+    playAndHear(link, 400);
+    stalls = false;
+    waitForState(Buffering);
+    ASSERT_EVENTUALLY(sound.isSilent());
+
+    ASSERT_EVENTUALLY(sound.hears(400) || sound.hears(800));
+    listenFor(700ms);
+    EXPECT_TRUE(sound.hears(800));
+}
+
 TEST_F(StreamsTest, ADroppedBroadcastComesBackByItself) {
     playAndHear(server.broadcast("/live", 400, smallBurst), 400);
 
@@ -151,13 +185,17 @@ TEST_F(StreamsTest, ADroppedBroadcastComesBackByItself) {
 }
 
 TEST_F(StreamsTest, AStalledBroadcastGetsANewConnection) {
-    playAndHear(server.broadcast("/live", 400, smallBurst), 400);
+    for (const char* const length : {"", "Content-Length: 500000000\r\n"}) {
+        Pacing pacing = smallBurst;
+        pacing.head = QByteArray("HTTP/1.0 200 OK\r\n") + length + "\r\n";
+        playAndHear(server.broadcast("/live", 400, pacing), 400);
 
-    server.broadcast("/live", 800);
-    server.stallBroadcasts();
+        server.broadcast("/live", 800);
+        server.stallBroadcasts();
 
-    ASSERT_EVENTUALLY(sound.hears(800));
-    ASSERT_EVENTUALLY(server.openConnections() == 1);
+        ASSERT_EVENTUALLY(sound.hears(800));
+        ASSERT_EVENTUALLY(server.openConnections() == 1);
+    }
 }
 
 TEST_F(StreamsTest, ALiveHlsStreamThatStopsGrowingIsNotTakenForAFile) {

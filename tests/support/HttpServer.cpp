@@ -89,10 +89,14 @@ void HttpServer::stallBroadcasts() {
     qDeleteAll(findChildren<QTimer*>("broadcast"));
 }
 
-void HttpServer::goDown() {
-    close();
+void HttpServer::dropConnections() {
     for (QTcpSocket* const client : clients({}))
         client->abort();
+}
+
+void HttpServer::goDown() {
+    close();
+    dropConnections();
 }
 
 void HttpServer::comeBack() {
@@ -108,6 +112,10 @@ int HttpServer::requests(const QString& prefix) const {
 
 int HttpServer::openConnections(const QString& prefix) const {
     return static_cast<int>(clients(prefix).size());
+}
+
+qsizetype HttpServer::rangeStart(const QTcpSocket& client) {
+    return client.property("request").toString().section("Range: bytes=", 1).section('-', 0, 0).toLongLong();
 }
 
 void HttpServer::answer(QTcpSocket& client, const QByteArray& body, const QByteArray& type, int status) {
@@ -132,7 +140,9 @@ void HttpServer::incomingConnection(qintptr descriptor) {
     connect(client, &QTcpSocket::readyRead, this, [this, client] {
         if (!pathOf(*client).isEmpty() || !client->peek(client->bytesAvailable()).contains("\r\n\r\n"))
             return;
-        client->setObjectName(client->readAll().split(' ').value(1));
+        const QByteArray request = client->readAll();
+        client->setProperty("request", request);
+        client->setObjectName(request.split(' ').value(1));
         _requests << pathOf(*client);
         dispatch(*client);
     });

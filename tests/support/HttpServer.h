@@ -40,7 +40,8 @@ public:
 
     /// The broadcasts that are running fall silent with their connections open; new ones work.
     void stallBroadcasts();
-    /// Closes every connection and refuses new ones.
+    void dropConnections();
+    /// Drops every connection and refuses new ones.
     void goDown();
     void comeBack();
 
@@ -48,6 +49,8 @@ public:
     int requests(const QString& prefix) const;
     int openConnections(const QString& prefix = {}) const;
 
+    /// The first byte that the client's request asks for.
+    static qsizetype rangeStart(const QTcpSocket& client);
     static void answer(QTcpSocket& client, const QByteArray& body, const QByteArray& type, int status = 200);
 
 private:

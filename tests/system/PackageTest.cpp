@@ -60,4 +60,23 @@ TEST(PackageTest, AnInstalledCopyPlaysTheSoundCheckByItself) {
     ASSERT_EVENTUALLY(isStarterCatalogueServed() == wasServed);
 }
 
+TEST(PackageTest, WithoutASessionBusTheLauncherKeepsOneForAsLongAsTheSound) {
+    const SoundServer sound;
+    HttpServer server;
+    insertInto(Library::curStationPath, {station("Своя", "")});
+    ClassLibrary::Services::Settings().setCurrentLink(server.broadcast("/live", 400));
+    ClassLibrary::Services::Settings().setAutorun(true);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+    Process application(BUILD_DIR "/bin/tunevale-launcher");
+    ASSERT_EVENTUALLY(sound.hears(400));
+    EXPECT_EQ(terminate(application), 0);
+    EXPECT_FALSE(waitUntil([&] { return sound.isSilent(); }, 4s));
+
+    const QString bus = sandbox::path(".tunevale-bus");
+    outputOf("dbus-send", {"--bus=unix:path=" + bus, "--print-reply", "--dest=org.mpris.MediaPlayer2.tunevale",
+                           "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit"});
+    ASSERT_EVENTUALLY(sound.isSilent() && !QFile::exists(bus));
+}
+
 } // namespace

@@ -68,7 +68,10 @@ TEST(ProgramsTest, AStartThatFailsSaysWhyInOneLineAndRewritesNothing) {
     sqlite(folder + "/settings.sqlite", "insert into Setting values ('isDark', 'yes')");
     expectFailure("settings.sqlite: the setting \"isDark\"");
     qputenv("TUNEVALE_HOST", "http://radio.example/");
+    Process monitor("dbus-monitor", {"member=Notify"});
+    ASSERT_EVENTUALLY(monitor.bytesAvailable() > 0);
     expectFailure("TUNEVALE_HOST");
+    ASSERT_EVENTUALLY(monitor.peek(monitor.bytesAvailable()).contains("TUNEVALE_HOST")) << "on the desktop too";
 }
 
 // `KILL_ROUNDS` makes a longer run.

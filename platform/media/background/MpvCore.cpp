@@ -110,13 +110,13 @@ NetworkLog::NetworkLog() {
     mpv_request_log_messages(_core.handle(), "warn");
 }
 
-QString NetworkLog::takeComplaint() {
-    QString complaint;
+QStringList NetworkLog::takeComplaints() {
+    QStringList complaints;
     while (const mpv_event* const event = _core.poll()) {
-        if (event->event_id == MPV_EVENT_LOG_MESSAGE && complaint.isEmpty())
-            complaint = QString(static_cast<const mpv_event_log_message*>(event->data)->text).trimmed();
+        if (event->event_id == MPV_EVENT_LOG_MESSAGE)
+            complaints << QString(static_cast<const mpv_event_log_message*>(event->data)->text).trimmed();
     }
-    return complaint;
+    return complaints;
 }
 
 } // namespace platform::background

@@ -39,8 +39,8 @@ class NetworkLog {
 public:
     NetworkLog();
 
-    /// FFmpeg's first complaint since the last call; empty when it had none.
-    QString takeComplaint();
+    /// What FFmpeg has had to say since the last call.
+    QStringList takeComplaints();
 
 private:
     MpvCore _core;

@@ -1,5 +1,7 @@
 #include "platform/media/background/MpvStream.h"
 
+#include "platform/core/Uri.h"
+
 #include <mpv/client.h>
 
 #include <cmath>
@@ -14,15 +16,15 @@ constexpr auto stallCheckInterval = 100ms;
 constexpr int longestPlaylist = 64;
 
 // Some broadcast servers declare an enormous length, for the sake of players that insist on one.
-constexpr qint64 largestFile = 1'000'000'000;
+constexpr qint64 largestUnseekableFile = 50'000'000;
 
 constexpr std::string_view silentProperty = "core-idle";
 constexpr std::string_view bufferedUntilProperty = "demuxer-cache-time";
 
 } // namespace
 
-MpvStream::MpvStream(const QUrl& link, double volume, NetworkLog& log) : _link(link), _log(log) {
-    _log.takeComplaint();
+MpvStream::MpvStream(const QUrl& link, double volume, NetworkLog& log, Seconds start) : _link(link), _log(log) {
+    _log.takeComplaints();
 
     _answerDeadline.setTimerType(Qt::PreciseTimer);
     _answerDeadline.callOnTimeout(this, [this] { end("no answer in time"); });
@@ -41,6 +43,8 @@ MpvStream::MpvStream(const QUrl& link, double volume, NetworkLog& log) : _link(l
     mpv_set_wakeup_callback(_core.handle(), wakeUp, this);
 
     setVolume(volume);
+    if (start > Seconds::zero())
+        _core.set("start", QString::number(start.count(), 'f'));
     _core.command({"loadfile", link.toString(QUrl::FullyEncoded)});
 }
 
@@ -50,6 +54,8 @@ void MpvStream::setVolume(double volume) {
 }
 
 void MpvStream::setPaused(bool paused) {
+    _isPaused = paused;
+    _silentSince = Clock::now();
     _core.set("pause", paused ? "yes" : "no");
 }
 
@@ -85,11 +91,14 @@ void MpvStream::onAboutToLoad(quint64 hook) {
 }
 
 void MpvStream::onLoaded() {
+    const bool isSeekable = _core.get("seekable") == "yes";
     if (_core.get("file-format") == "hls") {
-        _isLive = _core.get("seekable") != "yes";
+        _isLive = !isSeekable;
     } else {
         const qint64 size = _core.get("file-size").value_or("0").toLongLong();
-        _isLive = size <= 0 || size >= largestFile || _core.get("metadata/by-key/icy-name");
+        const bool hasStationName = _core.get("metadata/by-key/icy-name").has_value();
+        _isLive = hasStationName || size <= 0 || (!isSeekable && size > largestUnseekableFile);
+        _mayBeFile = !hasStationName && size <= 0 && isHttp(_link);
     }
 
     _answerDeadline.stop();
@@ -103,7 +112,7 @@ void MpvStream::onPropertyChanged(const mpv_event_property& property) {
     if (property.name == silentProperty)
         onSoundChanged(*static_cast<const int*>(property.data) == 0);
     else if (property.name == bufferedUntilProperty)
-        onDataArrived();
+        onDataArrived(Seconds(*static_cast<const double*>(property.data)));
 }
 
 void MpvStream::onSoundChanged(bool sounding) {
@@ -114,13 +123,13 @@ void MpvStream::onSoundChanged(bool sounding) {
         _stallCheck.stop();
     } else {
         _silentSince = Clock::now();
-        if (_isLive)
-            _stallCheck.start();
+        _stallCheck.start();
     }
     emit soundChanged(sounding);
 }
 
-void MpvStream::onDataArrived() {
+void MpvStream::onDataArrived(Seconds bufferedUntil) {
+    _bufferedUntil = bufferedUntil;
     if (_answerDeadline.isActive())
         return;
     const auto now = Clock::now();
@@ -132,11 +141,23 @@ void MpvStream::onEndOfFile(const mpv_event_end_file& end) {
         _hasEnded = true;
         _answerDeadline.stop();
         emit turnedOutPlaylist(playlistEntries());
-    } else if (end.reason == MPV_END_FILE_REASON_ERROR) {
-        const QString complaint = end.error == MPV_ERROR_LOADING_FAILED ? _log.takeComplaint() : QString();
-        this->end(complaint.isEmpty() ? mpv_error_string(end.error) : complaint);
+        return;
+    }
+
+    const QStringList complaints = _log.takeComplaints();
+    // Only an answer sent in chunks can end without this complaint and without a declared length.
+    const bool wasCutShort = !complaints.filter("ends prematurely").isEmpty();
+    if (end.reason == MPV_END_FILE_REASON_ERROR) {
+        const bool isNetworkFailure = end.error == MPV_ERROR_LOADING_FAILED && !complaints.isEmpty();
+        this->end(isNetworkFailure ? complaints.front() : mpv_error_string(end.error));
+    } else if (!_hasSounded) {
+        this->end("the stream ended without a sound");
+    } else if (wasCutShort) {
+        this->end("the connection broke off");
     } else {
-        this->end(_hasSounded ? "" : "the stream ended without a sound");
+        if (_mayBeFile)
+            _possibleFileLength = _bufferedUntil;
+        this->end({});
     }
 }
 
@@ -148,8 +169,11 @@ void MpvStream::checkForStall() {
                           .longestGap = rounded(_longestGap),
                           .flowedFor = rounded(_lastData - _firstData)};
     // Before the first sound there is no other connection to hope for, so this one gets all our patience.
-    if (_hasSounded ? isStalled(drought) : drought.quiet >= longestWaitForAnswer)
-        end("the stream has stalled");
+    if (_isPaused || !(_hasSounded ? isStalled(drought) : drought.quiet >= longestWaitForAnswer))
+        return;
+    if (_hasSounded && !_isLive && _core.get("seekable") == "yes")
+        _resumePoint = _bufferedUntil;
+    end("the stream has stalled");
 }
 
 QList<QUrl> MpvStream::playlistEntries() const {

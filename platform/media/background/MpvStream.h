@@ -17,13 +17,19 @@ class MpvStream : public QObject {
     Q_OBJECT
 
 public:
-    MpvStream(const QUrl& link, double volume, NetworkLog& log);
+    using Seconds = std::chrono::duration<double>;
+
+    MpvStream(const QUrl& link, double volume, NetworkLog& log, Seconds start = {});
 
     const QUrl& link() const { return _link; }
     bool isSounding() const { return _isSounding; }
     bool hasSounded() const { return _hasSounded; }
     /// A broadcast, as opposed to a file with an end. Known once the stream has sounded.
     bool isLive() const { return _isLive; }
+    /// Once a file has stalled: where a new connection can take it up, if its server allows that.
+    std::optional<Seconds> resumePoint() const { return _resumePoint; }
+    /// Once a stream of unknown length has ended as a whole file would: how long it was.
+    std::optional<Seconds> possibleFileLength() const { return _possibleFileLength; }
 
     void setVolume(double volume);
     void setPaused(bool paused);
@@ -43,7 +49,7 @@ private:
     void onLoaded();
     void onPropertyChanged(const mpv_event_property& property);
     void onSoundChanged(bool sounding);
-    void onDataArrived();
+    void onDataArrived(Seconds bufferedUntil);
     void onEndOfFile(const mpv_event_end_file& end);
     void checkForStall();
     QList<QUrl> playlistEntries() const;
@@ -59,7 +65,13 @@ private:
     bool _hasEnded = false;
     bool _hasSounded = false;
     bool _isSounding = false;
+    bool _isPaused = false;
     bool _isLive = true;
+    /// Nothing but its missing length makes it look like a broadcast.
+    bool _mayBeFile = false;
+    Seconds _bufferedUntil{};
+    std::optional<Seconds> _resumePoint;
+    std::optional<Seconds> _possibleFileLength;
 
     Clock::time_point _silentSince;
     Clock::time_point _firstData;

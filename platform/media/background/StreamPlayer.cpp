@@ -95,10 +95,12 @@ void StreamPlayer::tryNextLink(QString failure) {
     onAttemptOver(failure);
 }
 
-void StreamPlayer::connectTo(const QUrl& link) {
+void StreamPlayer::connectTo(const QUrl& link, MpvStream::Seconds start) {
     if (!isNetworkStream(link))
         throw Error("not the address of a network stream");
-    _stream.reset(new MpvStream(link, _volume, _log));
+    LaterPtr<MpvStream> stream(new MpvStream(link, _volume, _log, start));
+    dropStream();
+    _stream = std::move(stream);
     connect(_stream.get(), &MpvStream::soundChanged, this, &StreamPlayer::onSoundChanged);
     connect(_stream.get(), &MpvStream::turnedOutPlaylist, this, &StreamPlayer::onPlaylist);
     connect(_stream.get(), &MpvStream::ended, this, &StreamPlayer::onEnded);
@@ -123,8 +125,14 @@ void StreamPlayer::onEnded(const QString& failure) {
     }
 
     enter(Buffering);
-    // A broadcast has no end: to the engine a dropped connection looks like one.
-    if (_stream->hasSounded() && _stream->isLive()) {
+    if (const auto start = _stream->resumePoint(); start && succeeds([&] { connectTo(_stream->link(), *start); }))
+        return;
+
+    // To the engine a dropped broadcast and a file of unknown length end alike, but only a file does it twice at the
+    // very same place.
+    const auto length = _stream->possibleFileLength();
+    const bool wasFile = std::exchange(_lastPossibleFileLength, length) == length && length;
+    if (_stream->hasSounded() && _stream->isLive() && !wasFile) {
         _outageTime.start();
         _linksLeft.clear();
     }
@@ -153,6 +161,7 @@ void StreamPlayer::settleIn(MediaPlayerState state) {
     dropStream();
     _nextAttempt.stop();
     _outageTime.invalidate();
+    _lastPossibleFileLength.reset();
     enter(state);
 }
 

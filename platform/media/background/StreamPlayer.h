@@ -30,7 +30,7 @@ private:
     void open();
     void startAttempt();
     void tryNextLink(QString failure);
-    void connectTo(const QUrl& link);
+    void connectTo(const QUrl& link, MpvStream::Seconds start = {});
     void onSoundChanged(bool sounding);
     void onPlaylist(const QList<QUrl>& entries);
     void onEnded(const QString& failure);
@@ -53,6 +53,7 @@ private:
     /// Runs from the moment at which a broadcast broke off until it sounds again.
     QElapsedTimer _outageTime;
     QTimer _nextAttempt;
+    std::optional<MpvStream::Seconds> _lastPossibleFileLength;
 };
 
 } // namespace platform::background

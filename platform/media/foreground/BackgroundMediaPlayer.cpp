@@ -35,8 +35,7 @@ BackgroundMediaPlayer::BackgroundMediaPlayer()
 }
 
 BackgroundMediaPlayer::~BackgroundMediaPlayer() {
-    // Queued, so that what was sent before is handed to the bus first.
-    QMetaObject::invokeMethod(_connection, [] { QThread::currentThread()->quit(); });
+    QMetaObject::invokeMethod(_connection, &PlaybackConnection::close);
     _thread->wait();
     currentConnection = nullptr;
 }

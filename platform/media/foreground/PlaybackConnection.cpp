@@ -10,6 +10,7 @@
 #include <QDBusServiceWatcher>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <sys/syscall.h>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int mostStartsForOneMessage = 3;
 constexpr std::chrono::seconds longestStart{10};
+constexpr std::chrono::seconds longestClose{3};
 
 /// Calls back when a process that is not our child ends, for as long as `owner` lives.
 void watchForExit(qint64 pid, QObject* owner, const std::function<void()>& onExit) {
@@ -55,6 +57,12 @@ void PlaybackConnection::open() {
                     attach();
             });
     attach();
+}
+
+void PlaybackConnection::close() {
+    _isClosing = true;
+    QTimer::singleShot(longestClose, this, [this] { thread()->quit(); });
+    deliver();
 }
 
 void PlaybackConnection::setVolume(double volume) {
@@ -133,6 +141,8 @@ void PlaybackConnection::onProgramGone() {
 // A message leaves the outbox only when the program has confirmed it; one that a dying program took with it goes to
 // the next.
 void PlaybackConnection::deliver() {
+    if (_outbox.empty() && _isClosing)
+        thread()->quit();
     if (_outbox.empty() || _awaitingReply || _starting)
         return;
     if (_program.isEmpty()) {

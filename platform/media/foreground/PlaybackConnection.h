@@ -19,6 +19,8 @@ class PlaybackConnection final : public MediaPlayer {
 public:
     /// Begins to look for the playback program; on the connection's thread.
     void open();
+    /// Ends the thread once the outbox is empty, or has had its chance.
+    void close();
 
     /// From any thread.
     void setVolume(double volume) override;
@@ -46,6 +48,7 @@ private:
     /// Counts the programs, so that a late reply from an earlier one is recognised.
     int _generation = 0;
     bool _awaitingReply = false;
+    bool _isClosing = false;
     /// Owns the watch on a program that was started and has not appeared on the bus yet.
     LaterPtr<QObject> _starting;
     int _startsWithoutDelivery = 0;
