@@ -104,6 +104,7 @@ TEST_F(Application, Arrivals) {
         Display::press({"Escape"});
         waitFor("the main page", [] { return showsRowWithLogo(Qt::blue); });
         if (count == 20 || count == 220) {
+            idleFor(1s);
             report(QString("Memory of the window after %1 arrivals").arg(count), mebibytesOf(program->processId()),
                    "MiB");
             report("    its open files and connections", static_cast<double>(openFiles()), "");

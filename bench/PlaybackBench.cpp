@@ -29,6 +29,13 @@ TEST_F(Playback, Switching) {
         }
     }
     report("Play to sound when switching, median of 500", median(times), "s", 0.10);
+
+    times.clear();
+    for (int count = 1; count <= 15; ++count) {
+        idleFor(1s);
+        times.push_back(switchTo(count % 2 ? 800 : 400));
+    }
+    report("    after a second of listening, median of 15", median(times), "s", 0.10);
 }
 
 TEST_F(Playback, ServerRestart) {

@@ -9,7 +9,6 @@
 #include <mpv/client.h>
 
 #include <clocale>
-#include <malloc.h>
 #include <vector>
 
 namespace platform::background {
@@ -75,11 +74,7 @@ MpvCore::~MpvCore() {
     mpv_set_wakeup_callback(_handle, nullptr, nullptr);
     set("pause", "yes");
     command({"stop"});
-    QThreadPool::globalInstance()->start([handle = _handle] {
-        mpv_terminate_destroy(handle);
-        // Its buffers lay among those of the next instance, where the allocator would keep them for good.
-        malloc_trim(0);
-    });
+    QThreadPool::globalInstance()->start([handle = _handle] { mpv_terminate_destroy(handle); });
 }
 
 void MpvCore::command(const QStringList& arguments) {

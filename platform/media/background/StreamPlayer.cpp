@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace platform::background {
 namespace {
@@ -23,6 +24,12 @@ StreamPlayer::StreamPlayer() {
     _nextAttempt.setSingleShot(true);
     _nextAttempt.setTimerType(Qt::PreciseTimer);
     _nextAttempt.callOnTimeout(this, &StreamPlayer::startAttempt);
+
+    // A closed stream's buffers lie among those of the next, where the allocator would keep them for good. Giving them
+    // back takes a moment, so it waits until the switching is over.
+    _memoryRelease.setSingleShot(true);
+    _memoryRelease.setInterval(std::chrono::milliseconds(400));
+    _memoryRelease.callOnTimeout([] { malloc_trim(0); });
 }
 
 void StreamPlayer::SetUriSource(const QUrl& source) {
@@ -152,9 +159,11 @@ void StreamPlayer::onAttemptOver(const QString& failure) {
 }
 
 void StreamPlayer::dropStream() {
-    if (_stream)
-        _stream->disconnect(this);
+    if (!_stream)
+        return;
+    _stream->disconnect(this);
     _stream.reset();
+    _memoryRelease.start();
 }
 
 void StreamPlayer::settleIn(MediaPlayerState state) {

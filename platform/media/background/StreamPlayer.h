@@ -49,6 +49,7 @@ private:
     int _linksTried = 0;
     QElapsedTimer _attemptTime;
     LaterPtr<MpvStream> _stream;
+    QTimer _memoryRelease;
 
     /// Runs from the moment at which a broadcast broke off until it sounds again.
     QElapsedTimer _outageTime;
