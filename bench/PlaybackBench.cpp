@@ -72,7 +72,11 @@ TEST_F(Playback, Stall) {
 TEST_F(Playback, Processor) {
     switchTo(400);
     idleFor(2s);
+    const double whileRecorded = processorPercentOf(playbackPid(), 10s);
+    sound.stopRecording();
+    idleFor(1s);
     report("Processor of the playback program, MP3 of 128 kbit/s", processorPercentOf(playbackPid(), 20s), "%", 2);
+    report("    with the sound server held at 5 ms of latency", whileRecorded, "%");
 }
 
 TEST(Settings, Writing) {

@@ -15,6 +15,9 @@ public:
     /// How much of the latest sound each judgement rests on: a tenth of a second unless it is set.
     void setWindow(std::chrono::milliseconds window);
 
+    /// The recorder asks for 5 ms of latency, which has the server wake its players several times as often as usual.
+    void stopRecording() { _recorder.reset(); }
+
     /// Whether one tone, and little else, is sounding.
     bool hears(int hertz) const;
     bool isSilent() const;
