@@ -74,7 +74,8 @@ HttpResponse HttpTransfer::takeResponse() {
     const auto error = _reply->error();
     if (error != QNetworkReply::NoError && (status < 400 || error <= QNetworkReply::UnknownNetworkError))
         throw NetworkError(_url, _reply->errorString());
-    return {_url, status, QString::fromLatin1(_reply->rawHeader("Content-Type")), _reply->readAll()};
+    return {_url, status, QString::fromLatin1(_reply->rawHeader("Content-Type")), _reply->readAll(),
+            _reply->hasRawHeader("Content-Length")};
 }
 
 } // namespace platform

@@ -27,6 +27,7 @@ struct HttpResponse {
     int status = 0;
     QString contentType;
     QByteArray body;
+    bool hasDeclaredLength = false;
 
     /// The body of a successful answer; an error status throws.
     QByteArray content() const;

@@ -51,13 +51,14 @@ TEST(LibraryTest, ARowCarriesTheLogoExactlyAsServed) {
 
 TEST(LibraryTest, ALogoThatDoesNotComeWholeYieldsNoRow) {
     HttpServer server;
-    const auto cutShort = [](const QByteArray& answer) {
+    const auto thenClose = [](const QByteArray& answer) {
         return [answer](QTcpSocket& client) {
             client.write("HTTP/1.1 200 OK\r\n" + answer);
             client.disconnectFromHost();
         };
     };
     sandbox::writeFile(sandbox::path("secret"), "secret");
+    const QByteArray jpeg = pictureFile(Qt::red);
 
     const std::vector<platform::Text> logos{
         std::nullopt,
@@ -68,14 +69,17 @@ TEST(LibraryTest, ALogoThatDoesNotComeWholeYieldsNoRow) {
         server.redirect("/to-file", "file://" + sandbox::path("secret")),
         server.url("/missing"),
         server.serve("/error", pictureFile(Qt::red), "image/jpeg", 500),
-        server.route("/short", cutShort("Content-Length: 100\r\n\r\nabc")),
-        server.route("/short-chunks", cutShort("Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n")),
+        server.route("/short", thenClose("Content-Length: 100\r\n\r\nabc")),
+        server.route("/short-chunks",
+                     thenClose("Transfer-Encoding: chunked\r\n\r\n270\r\n" + jpeg.left(0x270) + "\r\n")),
+        server.route("/short-unannounced", thenClose("\r\n" + jpeg.chopped(10))),
         "http://" + sandbox::address() + ":1/refused",
     };
     for (const auto& logo : logos) {
         EXPECT_THROW(resultOf(CL.convertToSQLRadioClass(recordWithLogo(logo))), platform::Error)
             << platform::orEmpty(logo).toStdString();
     }
+    EXPECT_EQ(resultOf(CL.convertToBase64(QUrl(server.route("/whole", thenClose("\r\n" + jpeg))))), jpeg.toBase64());
 }
 
 TEST(LibraryTest, TextThatIsNotBase64IsAFormatError) {
