@@ -10,7 +10,7 @@ namespace {
 
 using enum MediaPlayerState;
 
-// A playlist may name itself.
+// Playlists may lead to further playlists without end.
 constexpr int mostLinksInOneAttempt = 64;
 
 QString describe(const QUrl& link, const QString& failure) {
@@ -84,14 +84,17 @@ void StreamPlayer::open() {
 void StreamPlayer::startAttempt() {
     _attemptTime.start();
     _linksLeft = {*_source};
-    _linksTried = 0;
+    _linksTried.clear();
     tryNextLink({});
 }
 
 void StreamPlayer::tryNextLink(QString failure) {
     dropStream();
-    while (!_linksLeft.isEmpty() && _linksTried++ < mostLinksInOneAttempt) {
+    while (!_linksLeft.isEmpty() && _linksTried.size() < mostLinksInOneAttempt) {
         const QUrl link = _linksLeft.takeFirst();
+        if (_linksTried.contains(link))
+            continue;
+        _linksTried << link;
         try {
             connectTo(link);
             return;

@@ -46,7 +46,7 @@ private:
 
     /// An attempt goes through the source and, if that is a playlist, its entries, until one of them plays.
     QList<QUrl> _linksLeft;
-    int _linksTried = 0;
+    QList<QUrl> _linksTried;
     QElapsedTimer _attemptTime;
     LaterPtr<MpvStream> _stream;
     QTimer _memoryRelease;
