@@ -58,7 +58,7 @@ QString HttpServer::hold(const QString& path) {
 void HttpServer::release(const QString& path) {
     const auto waiting = std::move(_held.extract(path).mapped());
     for (QTcpSocket* const client : waiting) {
-        if (client)
+        if (client && client->state() == QAbstractSocket::ConnectedState)
             dispatch(*client);
     }
 }
@@ -68,8 +68,11 @@ QString HttpServer::broadcast(const QString& path, int hertz, const Pacing& paci
         QElapsedTimer clock;
         clock.start();
         const auto sendWhatIsDue = [&client, audio, pacing, clock, sent = std::make_shared<qint64>()] {
-            for (const qint64 due = pacing.burstBytes + clock.elapsed() * mp3BytesPerMillisecond; *sent < due;)
-                *sent += std::max<qint64>(1, client.write(audio.mid(*sent % audio.size(), due - *sent)));
+            for (const qint64 due = pacing.burstBytes + clock.elapsed() * mp3BytesPerMillisecond; *sent < due;) {
+                const QByteArray piece = audio.mid(*sent % audio.size(), due - *sent);
+                client.write(piece);
+                *sent += piece.size();
+            }
             client.flush();
         };
         client.write(pacing.head);

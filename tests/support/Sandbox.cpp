@@ -56,6 +56,8 @@ void setEnvironment(const QString& folder) {
         {"LC_ALL", "C.UTF-8"},
         {"TUNEVALE_HOST", host},
         {"TUNEVALE_DEVICE", "desktop"},
+        // GCC 12 sometimes misjudges a plug-in's thread-local storage, and its leak check then crashes.
+        {"ASAN_OPTIONS", "intercept_tls_get_addr=0"},
         {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" SOURCE_DIR "/tests/support/leaks.supp"},
     };
     for (const auto& [name, value] : variables)
