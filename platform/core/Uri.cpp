@@ -1,14 +1,22 @@
 #include "platform/core/Uri.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace platform {
 namespace {
 
+// In "radio.example:8000/live" QUrl takes the host for a scheme.
+bool beginsWithHostAndPort(const QString& text) {
+    static const QRegularExpression hostAndPort("^[^/?#]*:[0-9]+([/?#]|$)");
+    return hostAndPort.match(text).hasMatch();
+}
+
 // QUrl is content with "http:///x" and "http:x", which name no server.
 bool isAbsolute(const QUrl& url, const QString& text) {
     const bool needsHost = isHttp(url) || (!url.isLocalFile() && text.mid(url.scheme().size()).startsWith("://"));
-    return url.isValid() && !url.isRelative() && !(needsHost && url.host().isEmpty());
+    return url.isValid() && !url.isRelative() && !(needsHost && url.host().isEmpty()) && !beginsWithHostAndPort(text);
 }
 
 bool hasToBeEncoded(QChar c) {
