@@ -56,6 +56,7 @@ TEST_F(MediaControlsTest, PlayerctlDrivesAnIcecastStream) {
     playAndHear(Icecast::link(), 800);
     EXPECT_EQ(playerctl({"status"}), "Playing");
     EXPECT_EQ(playerctl({"metadata", "artist"}), "Радио «Тон»");
+    EXPECT_EQ(playerctl({"metadata", "title"}), "Тюнвейл");
 
     for (const auto& [pause, resume] : {std::pair{"pause", "play"}, std::pair{"play-pause", "play-pause"}}) {
         playerctl({pause});
@@ -67,6 +68,22 @@ TEST_F(MediaControlsTest, PlayerctlDrivesAnIcecastStream) {
         waitForState(Playing);
         ASSERT_EVENTUALLY(sound.hears(800) && Icecast::listeners() == 1);
     }
+}
+
+TEST_F(MediaControlsTest, ThePlayPauseKeyCallsOffConnecting) {
+    playAndHear(server.broadcast("/live", 400), 400);
+    playerctl({"play-pause"});
+    ASSERT_EVENTUALLY(server.openConnections() == 0);
+
+    server.hold("/live");
+    playerctl({"play-pause"});
+    ASSERT_EVENTUALLY(server.requests("/live") == 2);
+    waitForState(Buffering);
+    EXPECT_EQ(playerctl({"status"}), "Paused");
+
+    playerctl({"play-pause"});
+    waitForState(Paused);
+    ASSERT_EVENTUALLY(server.openConnections() == 0);
 }
 
 TEST_F(MediaControlsTest, ChangesAreSignalled) {

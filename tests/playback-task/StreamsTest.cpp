@@ -126,8 +126,13 @@ TEST_F(StreamsTest, TheUsersOwnEngineConfigurationIsNotRead) {
 }
 
 TEST_F(StreamsTest, AFileEndsInStoppedWithoutLooping) {
-    for (const QString& link : {server.serve("/file.mp3", mediaFile("800.mp3").left(24'000)), serveHls(1, true)}) {
-        playAndHear(link, 800);
+    const std::vector<std::pair<QString, int>> files{
+        {server.serve("/file.mp3", mediaFile("800.mp3").left(24'000)), 800},
+        {server.clip("/named", "HTTP/1.0 200 OK\r\nicy-name: Test\r\nContent-Length: 16000\r\n\r\n"), 400},
+        {serveHls(1, true), 800},
+    };
+    for (const auto& [link, hertz] : files) {
+        playAndHear(link, hertz);
         waitForState(Stopped);
         EXPECT_EQ(std::ranges::count(states, Playing), 1);
     }
@@ -143,6 +148,27 @@ TEST_F(StreamsTest, AFileOfUnknownLengthDoesNotGoOnForEver) {
     }));
     waitForState(Stopped);
     EXPECT_EQ(server.requests("/chunks"), 2);
+}
+
+TEST_F(StreamsTest, ABroadcastThatEndsShortOfItsDeclaredLengthReconnects) {
+    for (const QByteArray headers : {"Content-Length: 500000000", "icy-name: Test\r\nContent-Length: 500000000",
+                                     "icy-name: Test\r\nContent-Length: 5000000"}) {
+        playAndHear(server.clip("/live", "HTTP/1.0 200 OK\r\n" + headers + "\r\n\r\n"), 400);
+        server.broadcast("/live", 800);
+        ASSERT_EVENTUALLY(sound.hears(800));
+    }
+}
+
+TEST_F(StreamsTest, AnEntryThatEndsAtOnceGivesWayToTheNextAndOneThatLastedDoesNot) {
+    const QString entries = server.clip("/full") + '\n' + server.broadcast("/second", 800, smallBurst) + '\n' +
+                            server.broadcast("/third", 1200);
+    playAndHear(server.serve("/list.m3u", "#EXTM3U\n" + entries.toUtf8()), 800);
+    EXPECT_EQ(server.requests("/full"), 1);
+
+    listenFor(7s);
+    server.dropConnections();
+    ASSERT_EVENTUALLY(server.requests("/second") == 2);
+    EXPECT_EQ(server.requests("/third"), 0);
 }
 
 TEST_F(StreamsTest, AStalledFileIsTakenUpWhereItStopped) {

@@ -88,6 +88,13 @@ QString HttpServer::broadcast(const QString& path, int hertz, const Pacing& paci
     });
 }
 
+QString HttpServer::clip(const QString& path, const QByteArray& head) {
+    return route(path, [head](QTcpSocket& client) {
+        client.write(head + mediaFile("400.mp3").left(1000 * mp3BytesPerMillisecond));
+        client.disconnectFromHost();
+    });
+}
+
 void HttpServer::stallBroadcasts() {
     qDeleteAll(findChildren<QTimer*>("broadcast"));
 }

@@ -37,6 +37,8 @@ public:
     void release(const QString& path);
     /// An endless MP3 stream of 128 kbit/s with one of the tones 400, 800 and 1200 Hz.
     QString broadcast(const QString& path, int hertz, const Pacing& pacing = {});
+    /// Sends a second of 400 Hz after the head, and closes.
+    QString clip(const QString& path, const QByteArray& head = Pacing().head);
 
     /// The broadcasts that are running fall silent with their connections open; new ones work.
     void stallBroadcasts();

@@ -49,8 +49,8 @@ public:
 /// The whole of a playback program: activates the task, and runs it until it ends. Returns the exit code.
 ///
 /// The task is cancelled on SIGTERM, on Quit from the media controls, when the session bus is lost, and when the
-/// application is gone and nothing plays. Every event reaches it on the main thread, and none before `Run` has
-/// returned.
+/// application goes while nothing plays or is starting. Every event reaches it on the main thread, and none before
+/// `Run` has returned.
 int hostBackgroundTask(int argc, char** argv, const std::function<std::unique_ptr<IBackgroundTask>()>& activate);
 
 } // namespace platform::background

@@ -1,6 +1,7 @@
 #include "platform/media/background/Mpris.h"
 
 #include "platform/core/Package.h"
+#include "platform/media/background/BackgroundMediaPlayer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -51,7 +52,9 @@ void MprisPlayer::setCanPause(bool can) {
 void MprisPlayer::showArtist(const QString& artist) {
     const QDBusObjectPath track('/' + QString(Package::Current().Id).replace('.', '/') + "/Stream");
     change("Metadata", _metadata,
-           QVariantMap{{"mpris:trackid", QVariant::fromValue(track)}, {"xesam:artist", QStringList{artist}}});
+           QVariantMap{{"mpris:trackid", QVariant::fromValue(track)},
+                       {"xesam:title", Package::Current().DisplayName},
+                       {"xesam:artist", QStringList{artist}}});
 }
 
 void MprisPlayer::Play() {
@@ -65,7 +68,8 @@ void MprisPlayer::Pause() {
 }
 
 void MprisPlayer::PlayPause() {
-    if (_status == MediaPlaybackStatus::Playing)
+    // Not by the status, which stays Paused or Stopped while a station is connecting.
+    if (isActive(BackgroundMediaPlayer::Current().CurrentState()))
         Pause();
     else
         Play();

@@ -99,6 +99,7 @@ void MpvStream::onLoaded() {
         const bool hasStationName = _core.get("metadata/by-key/icy-name").has_value();
         _isLive = hasStationName || size <= 0 || (!isSeekable && size > largestUnseekableFile);
         _mayBeFile = !hasStationName && size <= 0 && isHttp(_link);
+        _declaresFileLength = size > 0 && size <= largestUnseekableFile;
     }
 
     _answerDeadline.stop();
@@ -119,7 +120,8 @@ void MpvStream::onSoundChanged(bool sounding) {
     if (sounding == std::exchange(_isSounding, sounding))
         return;
     if (sounding) {
-        _hasSounded = true;
+        if (!std::exchange(_hasSounded, true))
+            _firstSound = Clock::now();
         _stallCheck.stop();
     } else {
         _silentSince = Clock::now();
@@ -157,6 +159,8 @@ void MpvStream::onEndOfFile(const mpv_event_end_file& end) {
     } else {
         if (_mayBeFile)
             _possibleFileLength = _bufferedUntil;
+        if (_declaresFileLength)
+            _isLive = false;
         this->end({});
     }
 }

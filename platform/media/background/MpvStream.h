@@ -24,7 +24,10 @@ public:
     const QUrl& link() const { return _link; }
     bool isSounding() const { return _isSounding; }
     bool hasSounded() const { return _hasSounded; }
-    /// A broadcast, as opposed to a file with an end. Known once the stream has sounded.
+    /// Once it has sounded: the time from its first sound to its last.
+    Seconds soundedFor() const { return (_isSounding ? Clock::now() : _silentSince) - _firstSound; }
+    /// A broadcast, as opposed to a file with an end. Known once the stream has sounded, though one with a station's
+    /// name may still turn out a file by arriving whole.
     bool isLive() const { return _isLive; }
     /// Once a file has stalled: where a new connection can take it up, if its server allows that.
     std::optional<Seconds> resumePoint() const { return _resumePoint; }
@@ -69,10 +72,12 @@ private:
     bool _isLive = true;
     /// Nothing but its missing length makes it look like a broadcast.
     bool _mayBeFile = false;
+    bool _declaresFileLength = false;
     Seconds _bufferedUntil{};
     std::optional<Seconds> _resumePoint;
     std::optional<Seconds> _possibleFileLength;
 
+    Clock::time_point _firstSound;
     Clock::time_point _silentSince;
     Clock::time_point _firstData;
     Clock::time_point _lastData;

@@ -63,7 +63,9 @@ void PlaybackService::SetVolume(double volume) {
 
 void PlaybackService::onApplicationGone(const QString& name) {
     _applications.removeWatchedService(name);
-    if (_applications.watchedServices().isEmpty() && !isActive(playerState()))
+    // Whoever closes a window that has fallen silent does not expect the sound to come back.
+    const bool isSilent = !isActive(playerState()) || BackgroundMediaPlayer::Current().isInterrupted();
+    if (_applications.watchedServices().isEmpty() && isSilent)
         emit noLongerNeeded();
 }
 

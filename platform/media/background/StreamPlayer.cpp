@@ -20,7 +20,7 @@ QString describe(const QUrl& link, const QString& failure) {
 
 } // namespace
 
-StreamPlayer::StreamPlayer() {
+StreamPlayer::StreamPlayer(Duration patience) : _patience(patience) {
     _nextAttempt.setSingleShot(true);
     _nextAttempt.setTimerType(Qt::PreciseTimer);
     _nextAttempt.callOnTimeout(this, &StreamPlayer::startAttempt);
@@ -117,8 +117,7 @@ void StreamPlayer::connectTo(const QUrl& link, MpvStream::Seconds start) {
 }
 
 void StreamPlayer::onSoundChanged(bool sounding) {
-    if (sounding)
-        _outageTime.invalidate();
+    _hasSounded = _hasSounded || sounding;
     if (CurrentState() != Paused)
         enter(sounding ? Playing : Buffering);
 }
@@ -142,15 +141,25 @@ void StreamPlayer::onEnded(const QString& failure) {
     // very same place.
     const auto length = _stream->possibleFileLength();
     const bool wasFile = std::exchange(_lastPossibleFileLength, length) == length && length;
-    if (_stream->hasSounded() && _stream->isLive() && !wasFile) {
-        _outageTime.start();
-        _linksLeft.clear();
-    }
+    if (_stream->hasSounded() && _stream->isLive() && !wasFile)
+        onBroadcastBrokeOff();
+    else if (_stream->hasSounded() && _linksLeft.isEmpty())
+        _outageTime.invalidate(); // A file was the last thing to play, so nothing is left to get back.
     tryNextLink(failure.isEmpty() ? QString() : describe(_stream->link(), failure));
 }
 
+void StreamPlayer::onBroadcastBrokeOff() {
+    const bool hasLasted = _stream->soundedFor() >= shortestBroadcast;
+    if (hasLasted || !_outageTime.isValid())
+        _outageTime.start();
+    // A clip gives way to the playlist's next entry; a broadcast is looked for from the source again.
+    if (hasLasted)
+        _linksLeft.clear();
+}
+
 void StreamPlayer::onAttemptOver(const QString& failure) {
-    const auto interval = _outageTime.isValid() ? reconnectInterval(Duration(_outageTime.elapsed())) : std::nullopt;
+    const auto interval =
+        _outageTime.isValid() ? reconnectInterval(Duration(_outageTime.elapsed()), _patience) : std::nullopt;
     if (interval) {
         // After a connection that lasted, this is at once.
         _nextAttempt.start(std::max(*interval - Duration(_attemptTime.elapsed()), Duration::zero()));
@@ -158,6 +167,8 @@ void StreamPlayer::onAttemptOver(const QString& failure) {
     }
     if (!failure.isEmpty())
         printError(failure);
+    else if (_outageTime.isValid())
+        printError(describe(*_source, "every connection ends at once"));
     settleIn(Stopped);
 }
 
@@ -171,6 +182,7 @@ void StreamPlayer::dropStream() {
 
 void StreamPlayer::settleIn(MediaPlayerState state) {
     dropStream();
+    _hasSounded = false;
     _nextAttempt.stop();
     _outageTime.invalidate();
     _lastPossibleFileLength.reset();

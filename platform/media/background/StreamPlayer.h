@@ -14,7 +14,8 @@ class StreamPlayer final : public MediaPlayer {
     Q_OBJECT
 
 public:
-    StreamPlayer();
+    /// `patience` is how long it tries to get a broadcast back.
+    explicit StreamPlayer(Duration patience = longestOutage);
 
     void setAutoPlay(bool autoPlay) { _autoPlay = autoPlay; }
     /// A source that can't be played goes through Opening and Buffering like any other, and ends in Stopped.
@@ -25,6 +26,8 @@ public:
     void setVolume(double volume) override;
     /// Drops the source and goes back to Closed.
     void close();
+    /// The source has sounded, and the player is trying to get the sound back.
+    bool isInterrupted() const { return _hasSounded && CurrentState() == MediaPlayerState::Buffering; }
 
 private:
     void open();
@@ -34,15 +37,18 @@ private:
     void onSoundChanged(bool sounding);
     void onPlaylist(const QList<QUrl>& entries);
     void onEnded(const QString& failure);
+    void onBroadcastBrokeOff();
     void onAttemptOver(const QString& failure);
     void dropStream();
     void settleIn(MediaPlayerState state);
     void enter(MediaPlayerState state);
 
+    Duration _patience;
     NetworkLog _log;
     bool _autoPlay = false;
     double _volume = 1.0;
     std::optional<QUrl> _source;
+    bool _hasSounded = false;
 
     /// An attempt goes through the source and, if that is a playlist, its entries, until one of them plays.
     QList<QUrl> _linksLeft;
@@ -51,7 +57,7 @@ private:
     LaterPtr<MpvStream> _stream;
     QTimer _memoryRelease;
 
-    /// Runs from the moment at which a broadcast broke off until it sounds again.
+    /// Runs from the moment at which a broadcast broke off. Only a connection that lasts starts it afresh.
     QElapsedTimer _outageTime;
     QTimer _nextAttempt;
     std::optional<MpvStream::Seconds> _lastPossibleFileLength;

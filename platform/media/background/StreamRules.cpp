@@ -21,14 +21,14 @@ QStringList networkProtocols() {
            QStringList{"tcp", "tls", "udp", "rtp", "srtp", "crypto", "httpproxy", "ffrtmphttp", "ffrtmpcrypt"};
 }
 
-std::optional<Duration> reconnectInterval(Duration outage) {
+std::optional<Duration> reconnectInterval(Duration outage, Duration patience) {
+    if (outage >= patience)
+        return std::nullopt;
     if (outage < 30s)
         return 1s;
     if (outage < 90s)
         return 3s;
-    if (outage < 5min)
-        return 5s;
-    return std::nullopt;
+    return 5s;
 }
 
 bool isStalled(const Drought& drought) {

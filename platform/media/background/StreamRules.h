@@ -17,8 +17,13 @@ bool isNetworkStream(const QUrl& link);
 /// What the engine may open on its own while it follows a link: redirects, segments, keys.
 QStringList networkProtocols();
 
+constexpr std::chrono::minutes longestOutage{5};
+
 /// How long after the start of a failed attempt the next one starts; none when the outage has lasted too long.
-std::optional<Duration> reconnectInterval(Duration outage);
+std::optional<Duration> reconnectInterval(Duration outage, Duration patience = longestOutage);
+
+/// A connection that sounds for less than this brought only a clip, such as a server's word that it is full.
+constexpr std::chrono::seconds shortestBroadcast{6};
 
 /// How data has been arriving on a connection whose buffer has run out.
 struct Drought {
