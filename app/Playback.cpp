@@ -26,6 +26,10 @@ platform::Transaction stageCurrentLink(ClassLibrary::Services::ISettings& settin
     return transaction;
 }
 
+void commitCurrentLink(platform::Transaction staged) {
+    platform::reportingFailures([&staged] { staged.Commit(); });
+}
+
 double playerVolume(double sliderValue) {
     // Rounded before the division, where a half is still exactly a half.
     return std::nearbyint(sliderValue) / 100;

@@ -62,12 +62,12 @@ QCoro::Task<> MainPage::favs_SelectionChanged() {
 QCoro::Task<> MainPage::makeCurrent(Station row) {
     auto settings = stageCurrentLink(_settings, orEmpty(row.Rlink1), orEmpty(row.Rtitle));
     co_await addStation(row, Library::curStationPath, true);
-    settings.Commit();
+    commitCurrentLink(std::move(settings));
 }
 
 // The station is stored; the sound and the page on screen follow it.
 void MainPage::playChosen(const StationPtr& station) {
-    sendPlay(_settings.CurrentLink());
+    sendPlay(orEmpty(station->Rlink1));
 
     bindStation(station);
     if (MainPage* const page = mainPageOnScreen()) {

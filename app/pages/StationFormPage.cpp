@@ -97,7 +97,7 @@ bool StationFormPage::openAndStore(const Station& row) {
     auto settings = stageCurrentLink(_settings, linkToPlay(row), orEmpty(row.Rtitle));
     if (!store(row))
         return false;
-    settings.Commit();
+    commitCurrentLink(std::move(settings));
     return true;
 }
 

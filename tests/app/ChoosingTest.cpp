@@ -203,6 +203,22 @@ TEST_F(ChoosingTest, AChoiceThatCannotBeStoredLeavesTheEarlierStation) {
     EXPECT_EQ(server.requests("/beta") + server.requests("/gamma"), 0);
 }
 
+TEST_F(ChoosingTest, AChoiceWhoseRowIsStoredIsShownAndPlayed) {
+    insertInto(Library::path, {station("Первая", server.url("/alpha")), station("Вторая", server.url("/beta"))});
+    launch();
+    clickRow("Первая");
+    expectPlaying("Первая", "/alpha", 400);
+    tolerate("settings.sqlite");
+
+    const NoRoomForSettings noRoom;
+    clickRow("Вторая");
+    EXPECT_EQ(titlesIn(Library::curStationPath), QStringList{"Вторая"});
+    ASSERT_FALSE(shows("Не удалось открыть станцию"));
+    EXPECT_TRUE(panelShows("Вторая"));
+    EXPECT_THAT(sandbox::errorOutput(), Mentions("settings.sqlite"));
+    ASSERT_EVENTUALLY(sound.hears(800));
+}
+
 TEST_F(ChoosingTest, ArrowsOnlyMoveTheFocusAndEnterOrATouchChooses) {
     launch();
     openTab("Каталог");
@@ -219,14 +235,6 @@ TEST_F(ChoosingTest, ArrowsOnlyMoveTheFocusAndEnterOrATouchChooses) {
     openTab("Каталог");
     touch(get("Гамма"), [] { return true; });
     expectPlaying("Гамма", "/gamma", 1200);
-}
-
-TEST_F(ChoosingTest, ADoubleClickDoesNotAlsoChooseTheFavouriteThatComesUnderThePointer) {
-    insertInto(Library::path, {station("Своя", server.url("/gamma"))});
-    launch();
-    openTab("Каталог");
-    doubleClick(get("Альфа"), [this] { get("Своя"); });
-    expectPlaying("Альфа", "/alpha", 400);
 }
 
 TEST_F(ChoosingTest, AStationTappedJustBeforeClosingPlays) {

@@ -1,10 +1,13 @@
 #include "tests/support/Stations.h"
 
 #include "model/StationStore.h"
+#include "platform/storage/ApplicationData.h"
 #include "tests/support/Process.h"
 
 #include <QBuffer>
 #include <QDir>
+
+#include <csignal>
 
 using ClassLibrary::Model::StationStore;
 
@@ -60,4 +63,17 @@ QString sqlite(const QString& path, const QString& sql) {
 void refuseInserts(const QString& path, bool refuse) {
     sqlite(path, refuse ? "create trigger refusal before insert on Station begin select raise(abort, 'refused'); end"
                         : "drop trigger refusal");
+}
+
+NoRoomForSettings::NoRoomForSettings() {
+    constexpr int largestFile = 1 << 20;
+    platform::ApplicationData::Current().LocalSettings().Insert("ballast", QString(largestFile, 'x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit lowered{largestFile, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
+NoRoomForSettings::~NoRoomForSettings() {
+    setrlimit(RLIMIT_FSIZE, &_usual);
 }

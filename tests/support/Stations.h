@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <sys/resource.h>
 #include <vector>
 
 using ClassLibrary::Model::RadioClass;
@@ -29,3 +30,14 @@ QStringList fieldsOf(const ClassLibrary::Model::StationFields& record);
 QString sqlite(const QString& path, const QString& sql);
 /// Makes the file refuse every insert, or accept them again.
 void refuseInserts(const QString& path, bool refuse = true);
+
+/// While it lives, this process can write the station files, and the settings only up to the commit: their log is
+/// larger than any file may be.
+class NoRoomForSettings {
+public:
+    NoRoomForSettings();
+    ~NoRoomForSettings();
+
+private:
+    rlimit _usual{};
+};
