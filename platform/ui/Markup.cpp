@@ -1,6 +1,7 @@
 #include "platform/ui/Markup.h"
 
 #include "platform/core/Errors.h"
+#include "platform/ui/Window.h"
 
 #include <QQuickItem>
 
@@ -19,6 +20,10 @@ void Markup::setConnectionId(int id) {
             return;
         }
     }
+}
+
+void Markup::showAttachedFlyout() {
+    reportingFailures([this] { Window::Current().showFlyout(*_attachedFlyout, *parent()); });
 }
 
 LoadedMarkup::LoadedMarkup(QQmlComponent& component, QQuickItem& host, IComponentConnector& connector)

@@ -42,6 +42,8 @@ public:
 
     int connectionId() const { return _connectionId; }
     void setConnectionId(int id);
+    /// For a control that has a menu of its own, with no page to show it.
+    Q_INVOKABLE void showAttachedFlyout();
 
 private:
     using QObject::QObject;

@@ -129,7 +129,11 @@ QCoro::Task<QVariant> Window::showDialog(QString name, QVariantMap properties) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != _shell.get() || !meansBack(*event))
+    if (watched != _shell.get())
+        return false;
+    if (_gestures.holdsBack(*event))
+        return true;
+    if (!meansBack(*event))
         return false;
     if (dismissPopup())
         return true;
@@ -144,8 +148,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Window::dismissPopup() {
-    QObject* const popup = _dialog ? _dialog : _flyout;
-    return popup && popup->property("visible").toBool() && QMetaObject::invokeMethod(popup, "close");
+    const auto dismiss = [](QObject* popup) {
+        return popup && popup->property("visible").toBool() && QMetaObject::invokeMethod(popup, "close");
+    };
+    // A menu may lie over a dialog.
+    return dismiss(_flyout) || dismiss(_dialog);
 }
 
 void Window::pressHardwareBack() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/CoreDispatcher.h"
+#include "platform/ui/GestureGuard.h"
 #include "platform/ui/Navigation.h"
 
 #include <QPointer>
@@ -65,6 +66,7 @@ private:
     SystemNavigationManager _navigation;
     HardwareButtons _hardwareButtons;
     StatusBar _statusBar;
+    GestureGuard _gestures;
     std::unique_ptr<QQmlEngine> _engine;
     /// Kept, so that a page's markup is read only for its first visit.
     std::map<QString, std::unique_ptr<QQmlComponent>> _components;

@@ -168,6 +168,25 @@ TEST_F(CatalogueTest, FetchesOnlyTheLogosInViewAndTheyNeverHoldUpAChoice) {
     EXPECT_TRUE(waitUntil([&] { return server.openConnections() == listConnections + 1; }, 10s));
 }
 
+TEST_F(CatalogueTest, TheScrollBarStaysInViewAfterTheWheelHasTurned) {
+    serveLongCatalogue(server, 100);
+    launch();
+    openTab("Каталог");
+    ASSERT_EVENTUALLY(!rows().empty());
+    QQuickItem& list = get("Каталог", QAccessible::List);
+    const auto parts = list.childItems();
+    const auto bar =
+        std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickScrollBar"); });
+    ASSERT_NE(bar, parts.end());
+    const auto* const thumb = (*bar)->property("contentItem").value<QQuickItem*>();
+    const QColor atRest = colourOf(*thumb);
+    EXPECT_NE(atRest, Qt::white);
+
+    turnWheel(list);
+    ASSERT_EVENTUALLY(list.property("contentY").toDouble() > 0 && !list.property("moving").toBool());
+    EXPECT_FALSE(waitUntil([&] { return colourOf(*thumb) != atRest; }, 4s));
+}
+
 TEST_F(CatalogueTest, SwitchedOffItIsNeitherDownloadedNorOffered) {
     settings.setPopular(false);
     launch();

@@ -3,10 +3,12 @@
 #include "model/StationStore.h"
 #include "tests/support/AppFixture.h"
 
+#include <QClipboard>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -27,6 +29,7 @@ TEST(StationValidationTest, ListsEachKindOfErrorOnce) {
         {{"n", link, "", link, "", "", "", ""}, required},
         {{"n", link, "1", "", "", "", "", ""}, required},
         {{"n", "a", "1", link, "", "", "", ""}, malformed},
+        {{"n", "stream.example.org:8000/live", "1", link, "", "", "", ""}, malformed},
         {{"n", link, "1", "site.example", "", "", "", ""}, malformed},
         {{"n", link, "1", link, "http://a/b c", "", "", ""}, malformed},
         {{"n", link, "1", link, "", "", " ", ""}, malformed},
@@ -46,9 +49,12 @@ public:
 
     ~FilePortal() override { _bus.unregisterObject("/org/freedesktop/portal/desktop"); }
 
+    std::atomic<int> requests = 0;
+
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
+        ++requests;
         const auto options = qdbus_cast<QVariantMap>(call.arguments().at(2));
         EXPECT_EQ(options["filters"].value<QDBusArgument>().currentSignature(), "a(sa(us))");
         const QString request = call.path() + "/request/" + call.service().mid(1).replace('.', '_') + '/' +
@@ -223,6 +229,22 @@ TEST_F(StationFormTest, AnEditThatFailsOrIsRefusedChangesNeitherFile) {
     EXPECT_EQ(titlesIn(Library::path), (QStringList{"Другая", "Новое имя"}));
 }
 
+TEST_F(StationFormTest, AnEditWhoseRowsAreStoredIsReportedAsMade) {
+    openEditPage();
+    click("Назад");
+    click("Воспроизвести");
+    get("Пауза");
+    click("Изменить");
+    type("Название", "Новое имя");
+    tolerate("settings.sqlite");
+
+    const NoRoomForSettings noRoom;
+    EXPECT_EQ(save(), "Станция успешно обновлена!");
+    EXPECT_EQ(titlesIn(Library::path), (QStringList{"Другая", "Новое имя"}));
+    EXPECT_TRUE(panelShows("Новое имя"));
+    EXPECT_THAT(sandbox::errorOutput(), Mentions("settings.sqlite"));
+}
+
 TEST_F(StationFormTest, ALogoThatCannotBeDecodedGivesTheDefaultAndAFilledForm) {
     openEditPage();
     for (const char* const text : {"'?'", "'bm90IGEgcGljdHVyZQ=='", "null"}) {
@@ -282,10 +304,50 @@ TEST_F(StationFormTest, TheDesktopsOwnDialogIsUsedWhereThereIsOne) {
     const FilePortal portal(sandbox::path("my logo.png"));
     openEditPage();
 
-    click("Логотип");
+    doubleTap(Pointer::Mouse, get("Логотип"));
     ASSERT_EVENTUALLY(isAbout(colourOf(logo()), Qt::green));
     save();
+    EXPECT_EQ(portal.requests, 1);
     EXPECT_EQ(storedLogo().pixelColor(5, 5).alpha(), 0);
+}
+
+TEST_F(StationFormTest, ABoxHasAMenuThatCutsCopiesAndPastes) {
+    launch();
+    click("Добавить станцию");
+    const auto enabledEntries = [this] {
+        QStringList entries = names(QAccessible::MenuItem);
+        entries.removeIf([this](const QString& entry) { return !get(entry).isEnabled(); });
+        return entries;
+    };
+
+    type("Сайт", "http://a/");
+    press(Qt::Key_A, Qt::ControlModifier);
+    click("Сайт", Qt::RightButton);
+    EXPECT_EQ(names(QAccessible::MenuItem), (QStringList{"Вырезать", "Копировать", "Вставить"}));
+    click("Копировать");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "http://a/");
+
+    touch(get("Ссылка 1"), [this] { return shows("Вставить"); });
+    EXPECT_EQ(enabledEntries(), QStringList{"Вставить"});
+    touch(get("Вставить"), [] { return true; });
+    EXPECT_EQ(textOf("Ссылка 1"), "http://a/");
+    EXPECT_EQ(focusedName(), "Ссылка 1");
+
+    press(Qt::Key_Menu);
+    press(Qt::Key_Return);
+    EXPECT_EQ(textOf("Ссылка 1"), "http://a/http://a/");
+    touch(get("Ссылка 1"), [this] { return shows("Вырезать"); });
+    click("Вырезать");
+    EXPECT_EQ(textOf("Ссылка 1"), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "http://a/http://a/");
+
+    // Going back closes the menu, and not what lies under it.
+    click("Логотип");
+    click("Путь", Qt::RightButton);
+    get("Вставить");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(shows("Вставить"));
+    EXPECT_EQ(focusedName(), "Путь");
 }
 
 TEST_F(StationFormTest, TabFollowsTheFormAndScrollsASmallScreen) {

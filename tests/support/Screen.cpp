@@ -4,6 +4,8 @@
 #include "platform/ui/Window.h"
 #include "tests/support/Wait.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -35,6 +37,15 @@ QAccessible::Role roleOf(QQuickItem* item) {
 
 QPoint middleOf(const QQuickItem& item) {
     return item.mapToScene(item.boundingRect().center()).toPoint();
+}
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+QString textOfKey(Qt::Key key) {
+    return key == Qt::Key_Space ? " " : QString();
 }
 
 } // namespace
@@ -110,14 +121,33 @@ void Screen::click(QPoint point, Qt::MouseButton button) const {
     processEvents();
 }
 
-void Screen::doubleClick(QQuickItem& item, const std::function<void()>& between) const {
+void Screen::tapQuickly(Pointer pointer, const QList<QPoint>& points, const std::function<void()>& between) const {
+    // A key parts these presses from earlier ones.
+    press(Qt::Key_Shift);
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const int usualInterval = hints.mouseDoubleClickInterval();
+    for (const QPoint& point : points) {
+        if (&point != &points.front()) {
+            hints.setMouseDoubleClickInterval(std::numeric_limits<int>::max());
+            if (between)
+                between();
+        }
+        window().grabWindow();
+        if (pointer == Pointer::Mouse) {
+            QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
+        } else {
+            QTest::touchEvent(&window(), touchScreen()).press(0, point);
+            QTest::touchEvent(&window(), touchScreen()).release(0, point);
+        }
+        processEvents();
+    }
+    hints.setMouseDoubleClickInterval(usualInterval);
+}
+
+void Screen::doubleTap(Pointer pointer, QQuickItem& item, const std::function<void()>& between) const {
     const QPoint point = aimAt(item);
-    click(point, Qt::LeftButton);
-    between();
-    window().grabWindow();
-    // QtTest moves its clock on after every click, precisely so that no two make a double one.
-    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-    click(point, Qt::LeftButton);
+    const QPoint slip = pointer == Pointer::Mouse ? QPoint(1, 1) : QPoint(9, 6);
+    tapQuickly(pointer, {point, point + slip}, between);
 }
 
 void Screen::clickRow(const QString& title) const {
@@ -134,17 +164,37 @@ void Screen::pickFromMenu(const QString& title, const QString& entry) const {
 }
 
 void Screen::touch(QQuickItem& item, const std::function<bool()>& lift) const {
-    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
     const QPoint point = aimAt(item);
-    QTest::touchEvent(&window(), touchScreen).press(0, point);
+    QTest::touchEvent(&window(), touchScreen()).press(0, point);
     waitFor("the moment to lift the finger", lift);
-    QTest::touchEvent(&window(), touchScreen).release(0, point);
+    QTest::touchEvent(&window(), touchScreen()).release(0, point);
     processEvents();
 }
 
+void Screen::turnWheel(QQuickItem& item) const {
+    const QPoint point = aimAt(item);
+    QWheelEvent notch(point, window().mapToGlobal(point), {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                      Qt::NoScrollPhase, false);
+    notch.setTimestamp(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval);
+    QCoreApplication::sendEvent(&window(), &notch);
+}
+
 void Screen::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
-    QTest::sendKeyEvent(QTest::Click, &window(), key, key == Qt::Key_Space ? " " : QString(), modifiers);
+    QTest::sendKeyEvent(QTest::Click, &window(), key, textOfKey(key), modifiers);
     processEvents();
+}
+
+void Screen::hold(Qt::Key key) const {
+    const auto send = [&](bool isPress, bool isRepeat) {
+        QTest::simulateEvent(&window(), isPress, key, {}, textOfKey(key), isRepeat);
+        processEvents();
+    };
+    send(true, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        send(false, true);
+        send(true, true);
+    }
+    send(false, false);
 }
 
 void Screen::type(const QString& name, const QString& text) const {

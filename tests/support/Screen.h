@@ -9,6 +9,8 @@
 /// input events.
 class Screen {
 public:
+    enum class Pointer { Mouse, Finger };
+
     QQuickWindow& window() const;
     void resize(QSize size) const;
 
@@ -27,15 +29,20 @@ public:
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
     void click(QQuickItem& item, Qt::MouseButton button = Qt::LeftButton) const;
     void click(QPoint point, Qt::MouseButton button) const;
-    /// Two clicks in one place that count as a double click, however long `between` takes.
-    void doubleClick(QQuickItem& item, const std::function<void()>& between) const;
+    /// Clicks or taps the points so quickly that two in one place count as a double click, however long `between`
+    /// takes.
+    void tapQuickly(Pointer pointer, const QList<QPoint>& points, const std::function<void()>& between = {}) const;
+    void doubleTap(Pointer pointer, QQuickItem& item, const std::function<void()>& between = {}) const;
     void clickRow(const QString& title) const;
     void openTab(const QString& header) const;
     /// Opens a row's menu with the right button and picks an entry.
     void pickFromMenu(const QString& title, const QString& entry) const;
     /// Touches the item, and lifts the finger when `lift` says so.
     void touch(QQuickItem& item, const std::function<bool()>& lift) const;
+    void turnWheel(QQuickItem& item) const;
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    /// Keeps a key down until it has repeated a few times.
+    void hold(Qt::Key key) const;
     /// Replaces the text of a box.
     void type(const QString& name, const QString& text) const;
     QString textOf(const QString& name) const;
@@ -49,8 +56,6 @@ public:
     QColor colourOf(const QQuickItem& item) const;
     /// The pictures inside an item that can be seen.
     std::vector<QQuickItem*> picturesIn(QQuickItem& item) const;
-
-private:
     /// Lets the window lay itself out, and then gives the middle of the item.
     QPoint aimAt(QQuickItem& item) const;
 };

@@ -122,6 +122,7 @@ Rectangle {
                 implicitHeight: 56
                 text: String(play.uri).includes("pause") ? "Пауза" : "Воспроизвести"
                 fill: Theme.softAccent
+                takesEveryPress: true
 
                 ButtonIcon {
                     id: play

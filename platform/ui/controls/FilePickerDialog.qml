@@ -32,6 +32,7 @@ DialogFrame {
                 text: "Вверх"
                 iconUri: "qrc:/qml/Platform/icons/up.png"
                 enabled: dialog.browser.path !== "/"
+                takesEveryPress: true
                 onClicked: dialog.browser.visit("..")
             }
 

@@ -8,6 +8,8 @@ Button {
 
     property url iconUri
     property color fill: "transparent"
+    // Whether the second press of a double click counts too.
+    property bool takesEveryPress: false
 
     implicitWidth: Theme.touchSize
     implicitHeight: Theme.touchSize

@@ -38,9 +38,6 @@ ItemDelegate {
 
     onPressed: takeFocusByPointer()
     onClicked: choose()
-    // The first click of the two may have turned the pivot, and the second would choose whatever came under the pointer.
-    // With a handler here, it does not count as a click.
-    onDoubleClicked: takeFocusByPointer()
     onPressAndHold: askForMenu(pressX, pressY)
     Keys.onReturnPressed: choose()
     Keys.onEnterPressed: choose()

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Universal
 
 Menu {
-    required property ListRow target
+    // An item with a `flyoutPosition`.
+    required property var target
 
     parent: target
     x: target.flyoutPosition.x
@@ -11,7 +12,7 @@ Menu {
     padding: 4
     modal: true
     dim: false
-    onOpened: currentIndex = 0
+    onOpened: currentIndex = [...Array(count).keys()].findIndex(index => itemAt(index).enabled)
 
     background: Rectangle {
         implicitWidth: 240

@@ -9,6 +9,7 @@ MenuItem {
 
     contentItem: TextBlock {
         text: item.text
+        opacity: item.enabled ? 1 : 0.4
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

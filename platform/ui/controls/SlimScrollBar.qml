@@ -1,15 +1,15 @@
 import QtQuick
-import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 
-// Stays in view whenever there is more to see.
-ScrollBar {
+// Stays in view whenever there is more to see, which the style's own bar does not.
+T.ScrollBar {
     id: bar
 
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     visible: size < 1
     minimumSize: 0.06
     padding: 3
     hoverEnabled: true
-    background: null
 
     contentItem: Rectangle {
         implicitWidth: 5

@@ -6,6 +6,7 @@ SwitchDelegate {
     id: row
 
     property string description
+    readonly property bool takesEveryPress: true
 
     function flip() {
         toggle();
