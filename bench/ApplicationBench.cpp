@@ -1,10 +1,10 @@
 #include "bench/Figures.h"
 #include "tests/support/Catalogues.h"
-#include "tests/support/Display.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Sound.h"
 #include "tests/support/Stations.h"
 #include "tests/support/Wait.h"
+#include "tests/support/XServer.h"
 
 #include <QDir>
 
@@ -27,14 +27,14 @@ protected:
         insertInto(sandbox::path("data/tunevale/Stations.sqlite"), favourites);
     }
 
-    static bool showsRowWithLogo(const QColor& colour) { return isAbout(Display::colourAt(firstLogo), colour); }
+    static bool showsRowWithLogo(const QColor& colour) { return isAbout(XServer::colourAt(firstLogo), colour); }
 
     double start() {
         program.reset();
         waitFor("an empty screen", [] { return !showsRowWithLogo(Qt::blue); });
         const double seconds =
             secondsUntil([this] { program.emplace(applicationProgram()); }, [] { return showsRowWithLogo(Qt::blue); });
-        Display::focusApplication();
+        XServer::focusApplication();
         return seconds;
     }
 
@@ -49,7 +49,7 @@ protected:
         return QDir(QString("/proc/%1/fd").arg(program->processId())).entryList(QDir::Files | QDir::System).size();
     }
 
-    const Display display;
+    const XServer xServer;
     SoundServer sound;
     HttpServer server;
     std::optional<Process> program;
@@ -70,10 +70,10 @@ TEST_F(Application, LongCatalogue) {
     for (int round = 0; round < 5; ++round) {
         server.hold(cataloguePath);
         start();
-        Display::click(catalogueTab);
+        XServer::click(catalogueTab);
         waitFor("the request", [this] { return showsRowWithLogo(Qt::white) && server.openConnections() == 1; });
         times.push_back(secondsUntil([this] { server.release(cataloguePath); },
-                                     [] { return Display::colourAt(firstLogo) != Qt::white; }));
+                                     [] { return XServer::colourAt(firstLogo) != Qt::white; }));
     }
     report("10,000 stations, answer sent to list shown, median of 5", median(times), "s", 0.30);
 }
@@ -99,9 +99,9 @@ TEST_F(Application, Listening) {
 TEST_F(Application, Arrivals) {
     start();
     for (int count = 1; count <= 220; ++count) {
-        Display::click(aboutButton);
+        XServer::click(aboutButton);
         waitFor("the about page", [] { return !showsRowWithLogo(Qt::blue); });
-        Display::press({"Escape"});
+        XServer::press({"Escape"});
         waitFor("the main page", [] { return showsRowWithLogo(Qt::blue); });
         if (count == 20 || count == 220) {
             idleFor(1s);

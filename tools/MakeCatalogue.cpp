@@ -1,5 +1,5 @@
 // Brings a catalogue site up to date with its stations.tsv: rewrites the list when it differs, and draws a monogram for
-// each station that has no logo yet.
+// each station that has no logo yet. A link that begins with a slash leads into the site itself.
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -60,7 +60,7 @@ void drawLogo(const QString& title, const QString& path) {
         fail(path + " cannot be written");
 }
 
-Json readStations(const QString& path) {
+Json readStations(const QString& path, const QString& host) {
     QStringList lines = QString::fromUtf8(contentOf(path)).split('\n', Qt::SkipEmptyParts);
     if (lines.isEmpty())
         fail(path + " is missing or empty");
@@ -72,16 +72,18 @@ Json readStations(const QString& path) {
         if (values.size() != names.size() || values.front().trimmed().isEmpty())
             fail(QString("%1: this line needs a title and %2 columns: %3").arg(path).arg(names.size()).arg(line));
         Json& station = stations.emplace_back();
-        for (qsizetype column = 0; column < names.size(); ++column)
-            station[names[column].toStdString()] = values[column].toStdString();
+        for (qsizetype column = 0; column < names.size(); ++column) {
+            const bool isOnSite = column > 0 && values[column].startsWith('/');
+            station[names[column].toStdString()] = (isOnSite ? host + values[column] : values[column]).toStdString();
+        }
         station["num"] = std::to_string(logoNumber(values.front()));
         station["visible"] = "true";
     }
     return stations;
 }
 
-void update(const QDir& site) {
-    const Json stations = readStations(site.filePath("stations.tsv"));
+void update(const QDir& site, const QString& host) {
+    const Json stations = readStations(site.filePath("stations.tsv"), host);
     site.mkpath("streamradio/logo1700");
     for (const Json& station : stations) {
         const auto field = [&station](const char* name) { return QString::fromStdString(station.at(name)); };
@@ -105,9 +107,9 @@ int main(int argc, char** argv) {
     qunsetenv("QT_QPA_PLATFORMTHEME");
     const QGuiApplication application(argc, argv);
     try {
-        if (argc != 2)
-            fail("usage: make-catalogue <folder of the site>");
-        update(QDir(argv[1]));
+        if (argc != 3)
+            fail("usage: make-catalogue <folder of the site> <its scheme and host>");
+        update(QDir(argv[1]), argv[2]);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

@@ -327,12 +327,12 @@
       },
       {
         "title": "Проверка звука",
-        "web": "http://127.0.0.1:17500/",
-        "link1": "http://127.0.0.1:17500/sound-check/32.m3u8",
+        "web": "http://127.0.0.1:17525/",
+        "link1": "http://127.0.0.1:17525/sound-check/32.m3u8",
         "bit1": "32",
-        "link2": "http://127.0.0.1:17500/sound-check/64.m3u8",
+        "link2": "http://127.0.0.1:17525/sound-check/64.m3u8",
         "bit2": "64",
-        "link3": "http://127.0.0.1:17500/sound-check/128.m3u8",
+        "link3": "http://127.0.0.1:17525/sound-check/128.m3u8",
         "bit3": "128",
         "num": "96568",
         "visible": "true"

@@ -27,7 +27,7 @@ TEST(LibraryTest, FollowsTheEnvironment) {
 }
 
 TEST(LibraryTest, AcceptsOnlyASchemeAndAHost) {
-    for (const char* const host : {"http://radio.example", "http://127.0.0.1:17500", "https://[::1]:8443"})
+    for (const char* const host : {"http://radio.example", "http://127.0.0.1:8080", "https://[::1]:8443"})
         EXPECT_NO_THROW(Library::checkHost(host)) << host;
     for (const char* const host : {"radio.example", "http://radio.example/", "http://radio.example/path", "http://",
                                    "ftp://radio.example", "http://a b", "http://a:port", "http://a?b", "http://u@a"})

@@ -1,5 +1,6 @@
 #include "tests/support/PlaybackFixture.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 using platform::MediaPlayer;

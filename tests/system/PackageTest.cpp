@@ -1,6 +1,6 @@
 #include "app/Catalogue.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/Display.h"
+#include "tests/support/XServer.h"
 
 #include <QFile>
 
@@ -12,9 +12,11 @@ TunevaleUWP::CatalogueEntries starterCatalogue() {
     return *entries;
 }
 
+const QUrl starterHost(STARTER_HOST);
+
 bool isStarterCatalogueServed() {
     QTcpSocket client;
-    client.connectToHost("127.0.0.1", 17500);
+    client.connectToHost(starterHost.host(), starterHost.port());
     return client.waitForConnected();
 }
 
@@ -32,23 +34,26 @@ TEST(PackageTest, AnInstalledCopyPlaysTheSoundCheckByItself) {
     const QString prefix = sandbox::path("a prefix");
     outputOf(CMAKE_PROGRAM, {"--install", BUILD_DIR, "--prefix", prefix});
     EXPECT_EQ(outputOf("desktop-file-validate", {prefix + "/share/applications/tunevale.desktop"}), "");
-    outputOf("appstreamcli", {"validate", "--no-net", prefix + "/share/metainfo/org.tunevale.Tunevale.metainfo.xml"});
+    // The project has no home page. Newer validators want one, and older ones refuse to hear of the rule.
+    const QStringList validate{"validate", "--no-net", prefix + "/share/metainfo/org.tunevale.Tunevale.metainfo.xml"};
+    if (Process("appstreamcli", validate).waitForExitCode() != 0)
+        outputOf("appstreamcli", validate + QStringList{"--override", "url-homepage-missing=info"});
     EXPECT_TRUE(QFile::exists(prefix + "/share/icons/hicolor/scalable/apps/tunevale.svg"));
 
-    const Display display;
+    const XServer xServer;
     const SoundServer sound;
     const bool wasServed = isStarterCatalogueServed();
-    qputenv("TUNEVALE_HOST", "http://127.0.0.1:17500");
+    qputenv("TUNEVALE_HOST", STARTER_HOST);
     Process application(prefix + "/bin/tunevale-launcher");
-    Display::focusApplication();
-    Display::click(catalogueTab);
-    waitFor("the first row's logo", [] { return Display::colourAt(firstLogo).hsvSaturation() > 50; });
+    XServer::focusApplication();
+    XServer::click(catalogueTab);
+    waitFor("the first row's logo", [] { return XServer::colourAt(firstLogo).hsvSaturation() > 50; });
 
     const auto entries = starterCatalogue();
     const auto soundCheck = std::ranges::find(entries, "Проверка звука", &ClassLibrary::Model::StationClass::title);
-    Display::press(QStringList{"Tab"} + QStringList(soundCheck - entries.begin(), "Down") << "Return");
+    XServer::press(QStringList{"Tab"} + QStringList(soundCheck - entries.begin(), "Down") << "Return");
     ASSERT_EVENTUALLY(sound.hears(440));
-    Display::click(lastStreamButton);
+    XServer::click(lastStreamButton);
     ASSERT_EVENTUALLY(sound.hears(659));
 
     for (const qint64 pid : {application.processId(), qint64{playbackPid()}}) {
@@ -56,8 +61,19 @@ TEST(PackageTest, AnInstalledCopyPlaysTheSoundCheckByItself) {
         EXPECT_TRUE(mapped.contains(prefix + "/bin/tunevale") && !mapped.contains(BUILD_DIR));
         EXPECT_EQ(mapped.contains("libQt6Gui"), pid == application.processId());
     }
+    const auto complaints = [] { return sandbox::errorOutput().count("TUNEVALE_HOST"); };
+    EXPECT_EQ(Process(prefix + "/bin/tunevale-launcher").waitForExitCode(), 0);
+    EXPECT_EQ(complaints(), wasServed ? 2 : 0) << "its own server is not another program";
     application.kill();
+    application.waitForExitCode();
     ASSERT_EVENTUALLY(isStarterCatalogueServed() == wasServed);
+
+    // In this test, because two that run side by side could not share the port.
+    QTcpServer anotherProgram;
+    ASSERT_TRUE(wasServed || anotherProgram.listen(QHostAddress(starterHost.host()), starterHost.port()));
+    const Process withoutCatalogue(prefix + "/bin/tunevale-launcher");
+    XServer::focusApplication();
+    EXPECT_EQ(complaints(), wasServed ? 3 : 1);
 }
 
 TEST(PackageTest, WithoutASessionBusTheLauncherKeepsOneForAsLongAsTheSound) {

@@ -1,5 +1,5 @@
 #include "tests/support/AppFixture.h"
-#include "tests/support/Display.h"
+#include "tests/support/XServer.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -13,16 +13,16 @@ namespace {
 using ClassLibrary::Services::Settings;
 
 TEST(ProgramsTest, FromAClickToAToneThatOutlivesTheWindow) {
-    const Display display;
+    const XServer xServer;
     const SoundServer sound;
     HttpServer server;
     serveCatalogue(server);
 
     Process first(applicationProgram());
-    Display::focusApplication();
-    Display::click(catalogueTab);
+    XServer::focusApplication();
+    XServer::click(catalogueTab);
     ASSERT_EVENTUALLY(server.requests(logoFolder) == 3);
-    Display::click(secondRow);
+    XServer::click(secondRow);
     ASSERT_EVENTUALLY(sound.hears(800));
     EXPECT_EQ(playerctl({"metadata", "artist"}), "Бета");
 
@@ -34,8 +34,8 @@ TEST(ProgramsTest, FromAClickToAToneThatOutlivesTheWindow) {
     // A restarted application knows that the station plays: it does not start it again, and its button pauses it.
     Settings().setAutorun(true);
     Process second(applicationProgram());
-    Display::focusApplication();
-    Display::click(playButton);
+    XServer::focusApplication();
+    XServer::click(playButton);
     ASSERT_EVENTUALLY(playerctl({"status"}) == "Paused");
     EXPECT_EQ(server.requests("/beta"), 1);
     EXPECT_EQ(playbackPid(), playback);
@@ -44,6 +44,38 @@ TEST(ProgramsTest, FromAClickToAToneThatOutlivesTheWindow) {
     ASSERT_EVENTUALLY(!isRunning(playback));
     EXPECT_THAT(sandbox::readFile(sandbox::path("data/tunevale/telemetry.ini")), Mentions("launches=2"));
     EXPECT_THAT(sandbox::errorOutput(), testing::Not(Mentions("tunevale:")));
+}
+
+TEST(ProgramsTest, ClosingTheWindowCallsOffReconnectingAndNothingElse) {
+    const SoundServer sound;
+    HttpServer server;
+    insertInto(Library::curStationPath, {station("Своя", "")});
+    Settings().setCurrentLink(server.broadcast("/live", 400, {.burstBytes = 20'000}));
+    Settings().setPopular(false);
+    Settings().setAutorun(true);
+
+    server.hold("/live");
+    Process connecting(applicationProgram());
+    ASSERT_EVENTUALLY(server.requests("/live") == 1);
+    EXPECT_EQ(terminate(connecting), 0);
+    server.release("/live");
+    ASSERT_EVENTUALLY(sound.hears(400));
+
+    server.hold("/live");
+    server.dropConnections();
+    ASSERT_EVENTUALLY(server.requests("/live") == 2 && sound.isSilent());
+    server.release("/live");
+    ASSERT_EVENTUALLY(sound.hears(400));
+
+    const XServer xServer;
+    Process reconnecting(applicationProgram());
+    XServer::focusApplication();
+    const pid_t playback = playbackPid();
+    server.hold("/live");
+    server.dropConnections();
+    ASSERT_EVENTUALLY(server.requests("/live") == 3);
+    EXPECT_EQ(terminate(reconnecting), 0);
+    ASSERT_EVENTUALLY(!isRunning(playback));
 }
 
 TEST(ProgramsTest, AStartThatFailsSaysWhyInOneLineAndRewritesNothing) {
@@ -76,7 +108,7 @@ TEST(ProgramsTest, AStartThatFailsSaysWhyInOneLineAndRewritesNothing) {
 
 // `KILL_ROUNDS` makes a longer run.
 TEST(ProgramsTest, KilledInTheMiddleOfASaveItLosesNothing) {
-    const Display display;
+    const XServer xServer;
     insertInto(Library::path, {station("other", "http://b/"), station("edited", "http://a/")});
     insertInto(Library::curStationPath, {station("edited", "http://a/")});
     Settings().setPopular(false);
@@ -86,11 +118,11 @@ TEST(ProgramsTest, KilledInTheMiddleOfASaveItLosesNothing) {
         const QString name = QString("name%1").arg(round);
         const QDateTime written = QFileInfo(Library::path).lastModified();
         Process application(applicationProgram());
-        Display::focusApplication();
-        Display::click(editButton);
-        Display::press({"Tab", "Tab", "ctrl+a"});
-        Display::type(name);
-        Display::press(QStringList(8, "Tab"));
+        XServer::focusApplication();
+        XServer::click(editButton);
+        XServer::press({"Tab", "Tab", "ctrl+a"});
+        XServer::type(name);
+        XServer::press(QStringList(8, "Tab"));
 
         // Without the event loop, which would be too slow to catch the moment.
         const Process enter("xdotool", {"key", "Return"});

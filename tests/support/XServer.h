@@ -15,10 +15,10 @@ constexpr QPoint secondRow(200, 470);
 constexpr QPoint aboutButton(386, 732);
 
 /// A private X server. Programs started after it open their windows there.
-class Display {
+class XServer {
 public:
-    Display();
-    ~Display();
+    XServer();
+    ~XServer();
 
     /// Waits for the application's window, puts it in the corner and gives it the keyboard.
     static void focusApplication();

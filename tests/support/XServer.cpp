@@ -1,4 +1,4 @@
-#include "tests/support/Display.h"
+#include "tests/support/XServer.h"
 
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
@@ -12,7 +12,7 @@ constexpr int height = 800;
 
 } // namespace
 
-Display::Display()
+XServer::XServer()
     : _server("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height), "-fbdir",
                        sandbox::path(""), "-noreset", "-nolisten", "tcp"}) {
     waitFor("the X server", [this] { return _server.canReadLine(); });
@@ -21,12 +21,12 @@ Display::Display()
 }
 
 // Killed, it would leave its socket behind.
-Display::~Display() {
+XServer::~XServer() {
     _server.terminate();
     _server.waitForFinished();
 }
 
-void Display::focusApplication() {
+void XServer::focusApplication() {
     waitFor("the application's window", [] {
         Process search("xdotool", {"search", "--onlyvisible", "--class", "tunevale", "windowmove", "0", "0",
                                    "windowfocus", "--sync"});
@@ -34,20 +34,20 @@ void Display::focusApplication() {
     });
 }
 
-void Display::click(QPoint point) {
+void XServer::click(QPoint point) {
     outputOf("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
-void Display::press(const QStringList& keys) {
+void XServer::press(const QStringList& keys) {
     outputOf("xdotool", QStringList{"key", "--delay", "2"} + keys);
 }
 
-void Display::type(const QString& text) {
+void XServer::type(const QString& text) {
     outputOf("xdotool", {"type", text});
 }
 
 // The server keeps its screen in a file that ends with the pixels.
-QColor Display::colourAt(QPoint point) {
+QColor XServer::colourAt(QPoint point) {
     QFile screen(sandbox::path("Xvfb_screen0"));
     QRgb pixel = 0;
     const qint64 fromEnd = qint64{sizeof pixel} * ((height - point.y()) * width - point.x());
