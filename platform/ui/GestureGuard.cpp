@@ -31,12 +31,8 @@ bool actsOnce(const QObject* control) {
 bool GestureGuard::holdsBack(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
-        _lastPress.reset();
-        [[fallthrough]];
-    case QEvent::KeyRelease: {
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        return key.isAutoRepeat() && activates(key.key());
-    }
+    case QEvent::KeyRelease:
+        return onKey(static_cast<const QKeyEvent&>(event));
     case QEvent::MouseButtonPress: {
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         onPress({mouse.position(), mouse.timestamp(), mouse.button()});
@@ -66,6 +62,19 @@ bool GestureGuard::Press::repeats(const Press& earlier) const {
     const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     return button == earlier.button && time - earlier.time <= interval &&
            QLineF(earlier.position, position).length() <= (button == Qt::NoButton ? fingerSlip : mouseSlip);
+}
+
+bool GestureGuard::onKey(const QKeyEvent& key) {
+    const std::pair<int, quint64> stroke(key.key(), key.timestamp());
+    bool isRepeat = key.isAutoRepeat();
+    if (key.type() == QEvent::KeyPress) {
+        // On X11 a repeat is a release and a press of one instant, and Qt now and then fails to mark it.
+        isRepeat = isRepeat || (key.timestamp() != 0 && stroke == _lastKeyRelease);
+        _lastPress.reset();
+    } else {
+        _lastKeyRelease = stroke;
+    }
+    return isRepeat && activates(key.key());
 }
 
 void GestureGuard::onPress(const Press& press) {

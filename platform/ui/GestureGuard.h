@@ -3,8 +3,10 @@
 #include <QPointF>
 
 #include <optional>
+#include <utility>
 
 class QEvent;
+class QKeyEvent;
 class QPointerEvent;
 
 namespace platform {
@@ -28,9 +30,12 @@ private:
         bool repeats(const Press& earlier) const;
     };
 
+    bool onKey(const QKeyEvent& key);
     void onPress(const Press& press);
     bool onRelease(const QPointerEvent& release);
 
+    /// The key, and when.
+    std::pair<int, quint64> _lastKeyRelease;
     std::optional<Press> _lastPress;
     /// Whether the gesture that the last press belongs to has done its one thing.
     bool _hasActed = false;

@@ -185,14 +185,18 @@ void Screen::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
 }
 
 void Screen::hold(Qt::Key key) const {
+    quint64 time = 1;
     const auto send = [&](bool isPress, bool isRepeat) {
-        QTest::simulateEvent(&window(), isPress, key, {}, textOfKey(key), isRepeat);
+        QKeyEvent event(isPress ? QEvent::KeyPress : QEvent::KeyRelease, key, {}, textOfKey(key), isRepeat);
+        event.setTimestamp(isPress ? time : time += 40);
+        QCoreApplication::sendEvent(&window(), &event);
         processEvents();
     };
     send(true, false);
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        send(false, true);
-        send(true, true);
+    // As on X11, where a repeat is a release and a press of one instant, and Qt now and then fails to mark it.
+    for (const bool isMarked : {true, true, false, true, true}) {
+        send(false, isMarked);
+        send(true, isMarked);
     }
     send(false, false);
 }
