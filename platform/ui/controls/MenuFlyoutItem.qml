@@ -5,6 +5,8 @@ MenuItem {
     id: item
 
     implicitHeight: Theme.touchSize
+    // There are no submenus, and the software renderer leaks the hidden arrow's texture when the window closes.
+    arrow: null
     Accessible.name: text
 
     contentItem: TextBlock {
